@@ -1,0 +1,56 @@
+// The platform seam: keyboard, tick clock, presenting, message box, sound
+// output and the wall clock. The game runs on the Allegro side; tests and
+// skelvane-tool run headless, with scripted keys, a fixed clock, frames
+// presented into a bitmap and sound calls recorded instead of played.
+#pragma once
+
+#include <allegro.h>
+#include <ctime>
+#include <string>
+#include <vector>
+
+enum PlatformKind { PLATFORM_ALLEGRO, PLATFORM_HEADLESS };
+
+enum SoundOp { SOUND_PLAY, SOUND_STOP };
+
+struct SoundCall {
+    SoundOp op;
+    const SAMPLE *sample;
+    int volume;
+    int pan;
+    int freq;
+};
+
+struct Platform {
+    PlatformKind kind = PLATFORM_ALLEGRO;
+
+    // headless side
+    bool keys[KEY_MAX] = {};          // scripted key state
+    BITMAP *presented = nullptr;      // last presented frame
+    std::vector<SoundCall> sound_log; // every effect started or stopped
+    time_t fixed_time = 1767225600;   // 2026-01-01 00:00:00 UTC
+    int next_voice = 0;
+    std::vector<std::string> messages; // texts given to the message box
+
+    // When set, a fatal error calls this instead of ending the process.
+    // It must not return (tests and the fuzzer throw from it).
+    void (*fatal_hook)(const char *text) = nullptr;
+};
+
+extern Platform platform;
+
+// Brings the platform state back to its start values for the given side.
+void platform_reset(PlatformKind kind);
+bool platform_headless();
+
+bool platform_key(int scancode);
+void platform_set_key(int scancode, bool down);
+
+// Shows the finished back buffer (headless: copies it into `presented`).
+void platform_present_headless(BITMAP *back_buffer);
+
+void platform_message(const char *text);
+time_t platform_time();
+
+int platform_play_sample(const SAMPLE *s, int volume, int pan, int freq, int loop);
+void platform_stop_sample(const SAMPLE *s);

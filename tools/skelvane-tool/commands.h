@@ -1,0 +1,5 @@
+// Subcommands of skelvane-tool. Each takes the arguments after its name and
+// returns the process exit code.
+#pragma once
+
+int cmd_archive(int argc, char **argv);

@@ -1,0 +1,39 @@
+// skelvane-tool: the developers' and power users' command line. Everything
+// runs headless: no display, no sound card, a fixed clock.
+#include "commands.h"
+
+#include <allegro.h>
+#include <cstdio>
+#include <cstring>
+
+struct Command {
+    const char *name;
+    int (*run)(int argc, char **argv);
+    const char *help;
+};
+
+static const Command COMMANDS[] = {
+    {"archive", cmd_archive, "[DIR]  list both archives and check every object the game loads"},
+};
+
+static void usage() {
+    fprintf(stderr, "usage: skelvane-tool COMMAND [ARGS]\n");
+    for (const Command &c : COMMANDS) {
+        fprintf(stderr, "  %s %s\n", c.name, c.help);
+    }
+}
+
+int main(int argc, char **argv) {
+    if (argc < 2) {
+        usage();
+        return 2;
+    }
+    for (const Command &c : COMMANDS) {
+        if (strcmp(argv[1], c.name) == 0) {
+            return c.run(argc - 2, argv + 2);
+        }
+    }
+    usage();
+    return 2;
+}
+END_OF_MAIN()
