@@ -6,6 +6,7 @@
 #include "frame/platform.h"
 #include "frame/resources.h"
 #include "world/entity.h"
+#include "world/play_state.h"
 
 #include <sys/stat.h>
 
@@ -21,6 +22,7 @@ END_OF_STATIC_FUNCTION(switch_in_callback)
 
 void reset_process_state() {
     reset_world();
+    reset_play_state();
     music = MusicState();
     const char *archive = res.archive;
     res = Resources();
