@@ -81,6 +81,9 @@ bool platform_sound_device() {
 }
 
 PlatformStream *platform_play_stream(int frames, int channels, int rate, int volume, int pan) {
+    if (platform_headless() && platform.refuse_streams) {
+        return nullptr;
+    }
     PlatformStream *s = new PlatformStream;
     s->frames = frames;
     s->channels = channels;

@@ -50,6 +50,7 @@ struct Platform {
     std::vector<SoundCall> sound_log; // every effect started or stopped
     std::vector<StreamCall> stream_log; // every music stream started, changed or stopped
     bool no_sound_device = false;       // plays the machine without a sound card
+    bool refuse_streams = false;        // plays a driver out of voices
     time_t fixed_time = 1767225600;   // 2026-01-01 00:00:00 UTC
     int next_voice = 0;
     std::vector<std::string> messages; // texts given to the message box
