@@ -14,6 +14,7 @@ struct Capture {
     int rate = 0;
     int channels = 0;
     int bits = 0;
+    bool is_unsigned = false;
     std::vector<double> left; // channel 0, scaled to -1..1
 };
 
@@ -63,9 +64,18 @@ static bool read_wav(const char *path, Capture &c) {
         return false;
     }
     size_t frame_bytes = (size_t)c.channels * c.bits / 8;
+    std::vector<double> as_unsigned;
     for (size_t at = data_at; at + frame_bytes <= bytes.size(); at += frame_bytes) {
         double v = c.bits == 16 ? (int16_t)le16(&bytes[at]) / 32768.0 : (bytes[at] - 128) / 128.0;
         c.left.push_back(v);
+        as_unsigned.push_back(c.bits == 16 ? ((int)le16(&bytes[at]) - 32768) / 32768.0 : v);
+    }
+    // The file device writes whatever format the player negotiated, and a
+    // WAV header cannot say "unsigned 16-bit" (Allegro's mixer output). Read
+    // that way, silence is full scale; the quieter reading is the true one.
+    if (signal_rms(as_unsigned) < signal_rms(c.left)) {
+        c.left = as_unsigned;
+        c.is_unsigned = true;
     }
     return true;
 }
@@ -82,8 +92,8 @@ int main(int argc, char **argv) {
     double rms = signal_rms(c.left);
     std::vector<double> tone = loud_part(c.left, 0.01);
     double freq = tone_frequency(tone, c.rate);
-    printf("rate %d, channels %d, bits %d, frames %zu, audible %zu, rms %.4f, frequency %.1f Hz\n", c.rate,
-           c.channels, c.bits, c.left.size(), tone.size(), rms, freq);
+    printf("rate %d, channels %d, bits %d%s, frames %zu, audible %zu, rms %.4f, frequency %.1f Hz\n", c.rate,
+           c.channels, c.bits, c.is_unsigned ? " unsigned" : "", c.left.size(), tone.size(), rms, freq);
     if (argc == 3) {
         double want = atof(argv[2]);
         if (rms < 0.01 || tone.size() < (size_t)c.rate / 4) {
