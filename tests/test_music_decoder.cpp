@@ -123,6 +123,17 @@ TEST_F(Decoder, LoopWrapsWithoutGapOrClick) {
     EXPECT_LE(wrap_step, largest_step * 1.1);
 }
 
+TEST_F(Decoder, LoopGoesOnWhenABufferEndsExactlyAtTheTrackEnd) {
+    p->loop = true;
+    std::vector<double> whole = decode_channel(p, TONE_FRAMES, 0);
+    ASSERT_EQ((long)whole.size(), TONE_FRAMES);
+    std::vector<double> next = decode_channel(p, 1000, 0);
+    ASSERT_EQ(next.size(), 1000u);
+    for (size_t i = 0; i < next.size(); i++) {
+        ASSERT_NEAR(next[i], whole[i], 2.0 / 32768.0) << i;
+    }
+}
+
 TEST(DecoderRefuses, BytesThatAreNotMp3) {
     std::vector<unsigned char> zeros(8192, 0);
     std::string text(4000, 'a');

@@ -175,22 +175,25 @@ int mp3_decode(Mp3Stream *p, uint16_t *out, int frames) {
     size_t frame_bytes = 2 * (size_t)p->channels;
     size_t want = (size_t)frames * frame_bytes;
     size_t have = 0;
-    // A track that yields nothing in a whole pass must not loop forever.
-    bool decoded_since_wrap = false;
+    // A track that yields nothing in a whole pass must not loop forever;
+    // but the end may well come before anything is read in this call.
+    bool empty_pass = false;
     unsigned char *bytes = reinterpret_cast<unsigned char *>(out);
     while (have < want) {
         size_t got = 0;
         int err = mpg123_read(p->decoder, bytes + have, want - have, &got);
         have += got;
-        decoded_since_wrap = decoded_since_wrap || got > 0;
+        if (got > 0) {
+            empty_pass = false;
+        }
         if (err == MPG123_OK || err == MPG123_NEW_FORMAT) {
             continue;
         }
-        if (err == MPG123_DONE && p->loop && decoded_since_wrap) {
+        if (err == MPG123_DONE && p->loop && !empty_pass) {
             // Straight on from the first sample: the wrap falls inside the
             // buffer, so there is neither a gap nor a click.
             mpg123_seek(p->decoder, 0, SEEK_SET);
-            decoded_since_wrap = false;
+            empty_pass = true;
             continue;
         }
         break; // the end of a one-shot track, or data the decoder refuses
