@@ -1,5 +1,5 @@
 #!/bin/sh
-# e2e_sound.sh tone|music TOOL PROBE DATA_DIR
+# e2e_sound.sh tone|music|effect TOOL PROBE DATA_DIR
 # Plays through the real sound driver and checks what came out. ALSA's
 # default device is pointed at a file (a "file" PCM over a "null" PCM, set
 # in a throwaway HOME), skelvane-tool plays under Xvfb (Allegro's ALSA
@@ -29,7 +29,9 @@ case $what in
 tone)  args="--tone 440 --seconds 2"; hz=440 ;;
 # Track 6 of the test archive is a 900 Hz tone (300 + 100 x track).
 music) args="--music 6 --seconds 2 --data $data"; hz=900 ;;
-*) echo "e2e_sound: tone or music" >&2; exit 2 ;;
+# Effect 19 of the test archive is a 1200 Hz tone, played by play_effect.
+effect) args="--effect 19 --seconds 2 --data $data"; hz=1200 ;;
+*) echo "e2e_sound: tone, music or effect" >&2; exit 2 ;;
 esac
 
 # ALSA complains on stderr that this machine has no card; only the

@@ -3,10 +3,38 @@
 // frequency) stereo. The build encodes it to MP3 for the music tests.
 // A frequency of 0 gives "busy" sound instead: a chord under noise, which
 // costs the decoder about what real music costs (for the benchmarks).
+// An OUT ending in ".wav" gets a WAV header, for sound-effect samples.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+static void put32(FILE *f, uint32_t v) {
+    unsigned char b[4] = {(unsigned char)v, (unsigned char)(v >> 8), (unsigned char)(v >> 16), (unsigned char)(v >> 24)};
+    fwrite(b, 1, 4, f);
+}
+
+static void put16(FILE *f, uint16_t v) {
+    unsigned char b[2] = {(unsigned char)v, (unsigned char)(v >> 8)};
+    fwrite(b, 1, 2, f);
+}
+
+static void write_wav_header(FILE *f, int rate, int channels, long frames) {
+    uint32_t data_bytes = (uint32_t)(frames * channels * 2);
+    fwrite("RIFF", 1, 4, f);
+    put32(f, 36 + data_bytes);
+    fwrite("WAVEfmt ", 1, 8, f);
+    put32(f, 16);
+    put16(f, 1); // PCM
+    put16(f, (uint16_t)channels);
+    put32(f, (uint32_t)rate);
+    put32(f, (uint32_t)(rate * channels * 2));
+    put16(f, (uint16_t)(channels * 2));
+    put16(f, 16);
+    fwrite("data", 1, 4, f);
+    put32(f, data_bytes);
+}
 
 static double busy_sample(double t, int channel) {
     static uint32_t seed = 12345;
@@ -31,6 +59,10 @@ int main(int argc, char **argv) {
         return 1;
     }
     long frames = (long)std::lround(rate * seconds);
+    size_t name_len = strlen(argv[1]);
+    if (name_len > 4 && strcmp(argv[1] + name_len - 4, ".wav") == 0) {
+        write_wav_header(f, rate, channels, frames);
+    }
     for (long i = 0; i < frames; i++) {
         for (int c = 0; c < channels; c++) {
             double t = (double)i / rate;
