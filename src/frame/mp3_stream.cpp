@@ -254,6 +254,19 @@ long mp3_tell(Mp3Stream *p) {
     return at < 0 ? 0 : (long)at;
 }
 
+long mp3_heard_position(Mp3Stream *p) {
+    long at = mp3_tell(p);
+    if (p->out) {
+        at -= platform_stream_queued(p->out);
+    }
+    if (at < 0) {
+        // The decoder has wrapped to the start; the ear is still near the end.
+        long length = mp3_length(p);
+        at = length > 0 ? at + length : 0;
+    }
+    return at < 0 ? 0 : at;
+}
+
 long mp3_length(Mp3Stream *p) {
     off_t frames = mpg123_length(p->decoder);
     return frames < 0 ? -1 : (long)frames;

@@ -53,6 +53,9 @@ void mp3_poll(Mp3Stream *p);
 
 void mp3_rewind(Mp3Stream *p);
 long mp3_tell(Mp3Stream *p);
+// Where the listener is: the decoder's position less what the stream still
+// holds unheard (up to two buffers, about 0.4 s of music).
+long mp3_heard_position(Mp3Stream *p);
 long mp3_seek(Mp3Stream *p, long position);
 // Frames in the whole track, or -1 when the decoder cannot tell.
 long mp3_length(Mp3Stream *p);

@@ -169,11 +169,13 @@ bool music_playing() {
     return mp3_is_playing(music.music_player);
 }
 
+// A checkpoint resumes the music where the player heard it, not where the
+// decoder had run ahead to.
 long music_position() {
     if (!music_playing()) {
         return 0;
     }
-    return mp3_tell(music.music_player);
+    return mp3_heard_position(music.music_player);
 }
 
 void seek_music(long position) {
@@ -186,7 +188,7 @@ int music_position_ms() {
     if (!music_playing()) {
         return 0;
     }
-    return (int)((long long)mp3_tell(music.music_player) * 1000 / music.music_player->rate);
+    return (int)((long long)mp3_heard_position(music.music_player) * 1000 / music.music_player->rate);
 }
 
 bool music_stop_for_switch() {

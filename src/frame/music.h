@@ -45,11 +45,11 @@ void keep_music_playing();
 void poll_music();
 
 bool music_playing();
-// The playing track's position as a sample offset (0 when nothing plays);
-// seek_music takes it back. Checkpoints store it.
+// The playing track's position as heard, a sample offset (0 when nothing
+// plays); seek_music takes it back. Checkpoints store it.
 long music_position();
 void seek_music(long position);
-// The playing track's position in milliseconds (0 when nothing plays).
+// The same in milliseconds; the ending times its lines by it.
 int music_position_ms();
 
 // Display-switch recovery: stop the music and say whether it was playing;

@@ -118,7 +118,12 @@ uint16_t *platform_stream_buffer(PlatformStream *s) {
         }
         return s->buffer.data();
     }
-    return static_cast<uint16_t *>(get_audio_stream_buffer(s->stream));
+    uint16_t *buf = static_cast<uint16_t *>(get_audio_stream_buffer(s->stream));
+    if (buf) {
+        long offset = buf - static_cast<uint16_t *>(s->stream->samp->data);
+        s->filling_end = (int)(offset / s->channels) + s->frames;
+    }
+    return buf;
 }
 
 void platform_release_stream_buffer(PlatformStream *s) {
@@ -127,6 +132,19 @@ void platform_release_stream_buffer(PlatformStream *s) {
         return;
     }
     free_audio_stream_buffer(s->stream);
+    s->filled_end = s->filling_end;
+}
+
+int platform_stream_queued(const PlatformStream *s) {
+    if (platform_headless() || s->filled_end < 0) {
+        return 0;
+    }
+    int ring = s->stream->samp->len;
+    int heard = voice_get_position(s->stream->voice);
+    if (heard < 0 || ring <= 0) {
+        return 0;
+    }
+    return ((s->filled_end - heard) % ring + ring) % ring;
 }
 
 void platform_stop_stream(PlatformStream *s) {

@@ -30,6 +30,10 @@ struct PlatformStream {
     int channels = 0;
     std::vector<uint16_t> buffer; // headless only
     bool waiting = false;         // headless: one buffer is free per poll
+    // Allegro: where in the stream's ring the last filled buffer ends, so
+    // that what is queued but not yet heard can be told.
+    int filling_end = -1;
+    int filled_end = -1;
 };
 
 enum StreamOp { STREAM_PLAY, STREAM_ADJUST, STREAM_STOP };
@@ -88,5 +92,8 @@ void platform_adjust_stream(PlatformStream *s, int volume, int pan, int freq);
 // The next buffer to fill with unsigned samples, or null while none is free.
 uint16_t *platform_stream_buffer(PlatformStream *s);
 void platform_release_stream_buffer(PlatformStream *s);
+// Frames written to the stream that have not been heard yet (headless:
+// none, nobody listens).
+int platform_stream_queued(const PlatformStream *s);
 // Stops the stream and frees it.
 void platform_stop_stream(PlatformStream *s);
