@@ -3,6 +3,7 @@
 #include "frame/music.h"
 #include "frame/platform.h"
 #include "frame/resources.h"
+#include "frame/sound.h"
 
 Display display;
 

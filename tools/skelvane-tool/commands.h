@@ -3,3 +3,4 @@
 #pragma once
 
 int cmd_archive(int argc, char **argv);
+int cmd_sound(int argc, char **argv);

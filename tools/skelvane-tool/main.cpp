@@ -14,6 +14,8 @@ struct Command {
 
 static const Command COMMANDS[] = {
     {"archive", cmd_archive, "[DIR]  list both archives and check every object the game loads"},
+    {"sound", cmd_sound,
+     "[--music N] [--effect N] [--tone HZ] [--seconds S] [--data DIR]  play through the sound card"},
 };
 
 static void usage() {
