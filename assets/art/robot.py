@@ -79,8 +79,34 @@ def _leg(ctx, hip, ankle, toe, lw, leg_fill, foot_fill, foot=(-6, -2, 15, 6)):
     _fill_stroke(ctx, foot_fill, lw)
 
 
+def _eye(ctx, x, y, r, col, style, centre=0.0):
+    ctx.set_source_rgba(*rgb(col))
+    if style == "happy":
+        ctx.arc(x, y + r * 0.5, r, math.pi * 1.1, math.pi * 1.9)
+        ctx.set_line_width(r * 0.7)
+        ctx.stroke()
+        return
+    rr = r * (1.25 if style == "wide" else 1.0)
+    ctx.arc(x, y, rr, 0, 2 * math.pi)
+    ctx.fill()
+    if style == "wide":
+        ctx.arc(x - rr * 0.35, y - rr * 0.35, rr * 0.3, 0, 2 * math.pi)
+        ctx.set_source_rgba(1, 1, 1, 1)
+        ctx.fill()
+    elif style == "worried":
+        # a lid, low at the outer corner and raised toward the middle
+        out = -1 if x < centre else 1
+        ctx.move_to(x - rr * 1.3, y - rr * 1.4)
+        ctx.line_to(x + rr * 1.3, y - rr * 1.4)
+        ctx.line_to(x + rr * 1.3, y - rr * (0.1 if out > 0 else 0.9))
+        ctx.line_to(x - rr * 1.3, y - rr * (0.9 if out > 0 else 0.1))
+        ctx.close_path()
+        ctx.set_source_rgba(*rgb(VISOR))
+        ctx.fill()
+
+
 def draw_robot(ctx, x, y, scale, facing="right", spin=0.0, lean=0.0, line=2.2,
-               legs=None, bob=0.0, whirl=0.0, eye=EYE):
+               legs=None, bob=0.0, whirl=0.0, eye=EYE, eyes="dot"):
     """Draws the robot with its feet centred on (x, y).
 
     facing: "right" (side view), "three" (three-quarter, turning toward the
@@ -91,6 +117,8 @@ def draw_robot(ctx, x, y, scale, facing="right", spin=0.0, lean=0.0, line=2.2,
     toe) tuples, back leg first, for walking and flying poses.
     bob: moves everything above the hips down (positive) or up.
     whirl: 0..1, strength of the motion arcs around a spinning propeller.
+    eyes: "dot" (normal), "wide" (surprised), "happy" (closed arcs) or
+    "worried" (eyes with a sad lid), for portraits.
     """
     ctx.save()
     ctx.translate(x, y)
@@ -136,23 +164,17 @@ def draw_robot(ctx, x, y, scale, facing="right", spin=0.0, lean=0.0, line=2.2,
     if side:
         rounded_rect(ctx, -3, -59, 17, 10, 4)
         _fill_stroke(ctx, VISOR, lw * 0.6)
-        ctx.arc(8, -54, 2.8, 0, 2 * math.pi)
-        ctx.set_source_rgba(*rgb(eye))
-        ctx.fill()
+        _eye(ctx, 8, -54, 2.8, eye, eyes)
     elif three:
         rounded_rect(ctx, -8, -59, 22, 10, 4)
         _fill_stroke(ctx, VISOR, lw * 0.6)
         for ex, r in ((0, 2.4), (8, 2.7)):
-            ctx.arc(ex, -54, r, 0, 2 * math.pi)
-            ctx.set_source_rgba(*rgb(eye))
-            ctx.fill()
+            _eye(ctx, ex, -54, r, eye, eyes, centre=4)
     else:
         rounded_rect(ctx, -12, -59, 24, 10, 4)
         _fill_stroke(ctx, VISOR, lw * 0.6)
         for ex in (-5, 5):
-            ctx.arc(ex, -54, 2.6, 0, 2 * math.pi)
-            ctx.set_source_rgba(*rgb(eye))
-            ctx.fill()
+            _eye(ctx, ex, -54, 2.6, eye, eyes)
     # antenna ear
     ctx.arc(-14 if side else (-15 if three else -16), -53, 3, 0, 2 * math.pi)
     _fill_stroke(ctx, ACCENT, lw * 0.7)
