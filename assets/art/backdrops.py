@@ -74,8 +74,8 @@ def background(ctx, w, h, n):
     for k, col in enumerate(("#3a2f2a", "#27404a", "#3b3a2a")):
         box(ctx, 0, dy + 3 + k * 3.5, w, 2, col)
     for x in range(0, w, 64):
-        box(ctx, x + 30, dy - 1, 6, 16, "#4a586c")
-        box(ctx, x + 30, dy - 1, 6, 1, "#65758b")
+        box(ctx, x + 14, dy - 1, 6, 16, "#4a586c")
+        box(ctx, x + 14, dy - 1, 6, 1, "#65758b")
     # a thin vertical conduit (wraps top-bottom)
     cx = 96
     box(ctx, cx, 0, 6, h, "#222c38")
@@ -239,7 +239,7 @@ def window_313(ctx, w, h, n):
 
 # -- back decor -----------------------------------------------------------------
 
-def recede(ctx, amount=0.22):
+def recede(ctx, amount=0.3):
     """Pushes a back decor into the background: a dim blue veil over
     whatever has been drawn (transparent parts stay transparent)."""
     ctx.save()

@@ -17,7 +17,7 @@ import cairo
 
 from paint import drawing, linear, radial, rgb, rounded_rect
 from .walls import (AMBER, AMBER_DARK, METAL, METAL_DARK, METAL_HI, METAL_LIGHT, METAL_LOW, METAL_MID, OUTLINE,
-                    RED, RED_DARK, TEAL, TEAL_GLOW, box, brushed, fill, fill_stroke, plate, rivet)
+                    RED, RED_DARK, TEAL, TEAL_GLOW, GO, STRIPE, box, brushed, fill, fill_stroke, plate, rivet)
 from .robot import draw_robot
 
 
@@ -42,20 +42,20 @@ def hazard_stripes(ctx, x, y, w, h, step=8):
     ctx.save()
     ctx.rectangle(x, y, w, h)
     ctx.clip()
-    box(ctx, x, y, w, h, AMBER)
+    box(ctx, x, y, w, h, STRIPE)
     for k in range(int(x - h), int(x + w + h), step):
         ctx.move_to(k, y + h)
         ctx.line_to(k + h, y)
         ctx.line_to(k + h + step / 2, y)
         ctx.line_to(k + step / 2, y + h)
         ctx.close_path()
-    fill(ctx, "#2a2f36")
+    fill(ctx, OUTLINE)
     ctx.restore()
 
 
 # -- sliding door -----------------------------------------------------------------
 
-DOOR_LAMP = {54: RED, 55: RED_DARK, 56: AMBER, 57: AMBER, 58: AMBER, 59: AMBER, 60: TEAL_GLOW}
+DOOR_LAMP = {54: RED, 55: RED_DARK, 56: AMBER, 57: AMBER, 58: AMBER, 59: AMBER, 60: GO}
 DOOR_SHOWN = {54: 100, 55: 100, 56: 80, 57: 60, 58: 40, 59: 20, 60: 0}
 
 
@@ -263,7 +263,7 @@ def exit_half(ctx, x0, x1, left):
 @drawing(range(115, 120), dither=True)
 def exit_door(ctx, w, h, n):
     gap = EXIT_GAP[n]
-    lamp_col = {115: RED, 119: TEAL_GLOW}.get(n, AMBER)
+    lamp_col = {115: RED, 119: GO}.get(n, AMBER)
     exit_half(ctx, 20, 60 - gap, True)
     exit_half(ctx, 60 + gap, 100, False)
     exit_surround(ctx, lamp_col, sign_lit=n == 119)
@@ -312,7 +312,7 @@ def corridor(ctx):
 @drawing(120, dither=True)
 def exit_doorway(ctx, w, h, n):
     corridor(ctx)
-    exit_surround(ctx, TEAL_GLOW, sign_lit=True)
+    exit_surround(ctx, GO, sign_lit=True)
 
 
 @drawing(range(121, 127), dither=True)

@@ -18,9 +18,10 @@ from .walls import (AMBER, AMBER_DARK, METAL, METAL_DARK, METAL_HI, METAL_LIGHT,
                     RED, RED_DARK, TEAL, TEAL_GLOW, box, brushed, fill, fill_stroke, plate, rivet)
 from .doors import hazard_stripes, lamp
 
-CRATE = "#e08a3c"
-CRATE_LIGHT = "#f6b46a"
-CRATE_DARK = "#a85a22"
+CRATE = "#c49a6c"          # the warm-metal ramp
+CRATE_LIGHT = "#e8c9a0"
+CRATE_DARK = "#8e6a44"
+CRATE_DEEP = "#5a4030"
 
 
 def bracket(ctx, x, y, s, corner):
@@ -44,44 +45,41 @@ def bracket(ctx, x, y, s, corner):
 
 
 def crate(ctx, w, h, seed):
-    lw = 2
+    """A riveted cargo crate of warm metal with corrugated sides."""
     rounded_rect(ctx, 1, 1, w - 2, h - 2, 2)
     ctx.set_source(linear(0, 0, w * 0.4, h, (0, CRATE_LIGHT), (0.5, CRATE), (1, CRATE_DARK)))
     ctx.fill()
-    brushed(ctx, 1, 1, w - 2, h - 2, seed, strength=1.4)
-    # inner frame and cross brace
-    m = max(5, w // 8)
+    # corrugation: vertical ribs, lit on the left, shaded on the right
+    m = max(5, round(w * 0.14))
+    rib = 6 if w < 60 else 7
+    ctx.save()
     ctx.rectangle(m, m, w - 2 * m, h - 2 * m)
-    ctx.set_source_rgba(0.35, 0.15, 0.02, 0.35)
-    ctx.set_line_width(1.5)
-    ctx.stroke()
-    ctx.rectangle(m + 1.5, m + 1.5, w - 2 * m - 3, h - 2 * m - 3)
-    ctx.set_source_rgba(1, 0.9, 0.75, 0.35)
+    ctx.clip()
+    x = m + 1
+    while x < w - m:
+        box(ctx, x, m, 1, h - 2 * m, (1, 0.95, 0.85, 0.45))
+        box(ctx, x + rib - 3, m, 2, h - 2 * m, (0.35, 0.22, 0.1, 0.35))
+        x += rib
+    ctx.restore()
+    # frame band round the face
+    ctx.rectangle(m - 0.5, m - 0.5, w - 2 * m + 1, h - 2 * m + 1)
+    ctx.set_source_rgba(*rgb(CRATE_DEEP))
     ctx.set_line_width(1)
     ctx.stroke()
-    ctx.move_to(m, h - m)
-    ctx.line_to(w - m, m)
-    ctx.set_source_rgba(0.35, 0.15, 0.02, 0.5)
-    ctx.set_line_width(max(3, w / 12))
-    ctx.stroke()
-    ctx.move_to(m + 1, h - m - 1.5)
-    ctx.line_to(w - m - 1.5, m + 1)
-    ctx.set_source_rgba(1, 0.85, 0.6, 0.35)
-    ctx.set_line_width(1)
-    ctx.stroke()
-    # a stencilled label patch
-    pw, ph = w * 0.34, h * 0.16
-    rounded_rect(ctx, w / 2 - pw / 2, h * 0.18 - ph / 2 + 1, pw, ph, 1.5)
-    ctx.set_source_rgba(0.96, 0.93, 0.86, 0.9)
-    ctx.fill()
-    for i in range(3):
-        box(ctx, w / 2 - pw / 2 + 2 + i * pw / 3.2, h * 0.18 - 1, pw / 4.5, 2, (0.2, 0.2, 0.25, 0.7))
-    s = max(8, w * 0.24)
+    box(ctx, 2, 2, w - 4, 1, (1, 1, 1, 0.35))
+    # a label plate
+    pw, ph = round(w * 0.42), max(6, round(h * 0.16))
+    px, py = round(w / 2 - pw / 2), round(h / 2 - ph / 2)
+    rounded_rect(ctx, px, py, pw, ph, 1.5)
+    fill_stroke(ctx, "#eef2f5", 1, CRATE_DEEP)
+    box(ctx, px + 3, py + ph / 2 - 1, pw * 0.45, 2, METAL_LOW)
+    box(ctx, px + pw - 8, py + 2, 5, ph - 4, AMBER)
+    s = max(8, round(w * 0.24))
     for corner, (x, y) in (("tl", (1, 1)), ("tr", (w - 1, 1)), ("bl", (1, h - 1)), ("br", (w - 1, h - 1))):
         bracket(ctx, x, y, s, corner)
     rounded_rect(ctx, 1, 1, w - 2, h - 2, 2)
     ctx.set_source_rgba(*rgb(OUTLINE))
-    ctx.set_line_width(lw)
+    ctx.set_line_width(2)
     ctx.stroke()
 
 

@@ -19,19 +19,24 @@ import cairo
 from paint import drawing, linear, radial, rgb, rounded_rect
 
 # -- palette (soft light from the top left; dark outlines) --------------------
-OUTLINE = "#1d2733"
-METAL_HI = "#dfe7ef"
-METAL_LIGHT = "#b9c6d4"
-METAL = "#98a7b8"
-METAL_MID = "#7c8b9e"
-METAL_LOW = "#5a687b"
-METAL_DARK = "#3a4657"
+OUTLINE = "#1d2733"      # ink
+EDGE = "#1a2330"         # darkest step of the station-metal ramp: wall outlines
+METAL_HI = "#dfe8f1"
+METAL_LIGHT = "#c9d6e3"
+METAL = "#9aabbd"
+METAL_MID = "#7f93a8"
+METAL_LOW = "#5d7086"
+METAL_DARK = "#3b4a5c"
+METAL_DEEP = "#2c3848"
 TEAL = "#2fb5c8"
-TEAL_GLOW = "#7ff4ff"
-AMBER = "#ffb23a"
-AMBER_DARK = "#b86a12"
+TEAL_GLOW = "#52f2ff"
+GO = "#5fe07a"
+GO_DARK = "#2c9a48"
+AMBER = "#ffb02e"
+AMBER_DARK = "#c47a10"
 RED = "#ff4a3a"
-RED_DARK = "#a3231a"
+RED_DARK = "#b0231a"
+STRIPE = "#f2c12e"
 
 
 def fill(ctx, col):
@@ -97,8 +102,8 @@ def plate(ctx, x, y, w, h, seed=0, base=METAL, light=METAL_LIGHT, low=METAL_MID,
         box(ctx, x + w - bevel, y + bevel, bevel, h - bevel, (0.05, 0.08, 0.14, 0.28))
         box(ctx, x + bevel, y + h - bevel, w - bevel, bevel, (0.05, 0.08, 0.14, 0.36))
     if seam:
-        box(ctx, x + w - 1, y, 1, h, METAL_DARK)
-        box(ctx, x, y + h - 1, w, 1, METAL_DARK)
+        box(ctx, x + w - 1, y, 1, h, EDGE)
+        box(ctx, x, y + h - 1, w, 1, EDGE)
 
 
 def grid_plates(ctx, w, h, seed, cell=40, rivets=True):
@@ -175,8 +180,8 @@ def edges(ctx, w, h, bevel=2):
     box(ctx, 0, 1, 1, h - 1, (1, 1, 1, 0.35))
     box(ctx, 0, h - 2, w, 1, (0.05, 0.08, 0.14, 0.35))
     box(ctx, w - 2, 0, 1, h, (0.05, 0.08, 0.14, 0.25))
-    box(ctx, w - 1, 0, 1, h, METAL_DARK)
-    box(ctx, 0, h - 1, w, 1, METAL_DARK)
+    box(ctx, w - 1, 0, 1, h, EDGE)
+    box(ctx, 0, h - 1, w, 1, EDGE)
 
 
 @drawing(72, 73, 74, 84, dither=True)
@@ -222,7 +227,7 @@ def wall_post(ctx, w, h, n):
     box(ctx, 6, 2, 1, h - 4, (0.05, 0.1, 0.16, 0.25))
     box(ctx, 13, 2, 1, h - 4, (1, 1, 1, 0.25))
     for y0 in range(0, h, 40):
-        box(ctx, 0, y0 + 39, w, 1, METAL_DARK)
+        box(ctx, 0, y0 + 39, w, 1, EDGE)
         rivet(ctx, w / 2, y0 + 6, 1.3)
         rivet(ctx, w / 2, y0 + 33, 1.3)
     edges(ctx, w, h)

@@ -32,9 +32,27 @@ def picture(n):
     return _cache[n]
 
 
+# draw layers of the game by picture (the kind that shows it)
+LAYER = {**{n: 1 for n in (103, 109, 110, 111, 120, 146, *range(238, 244), 374)},
+         **{n: 2 for n in range(121, 127)}, **{n: 3 for n in range(115, 120)}, 53: 6, 227: 11,
+         196: 14, 200: 14, 201: 14, **{n: 15 for n in range(54, 61)},
+         **{n: 18 for n in (108, 113, 114, 166, *range(94, 103))},
+         **{n: 20 for n in (8, 9, 10, 106, 252)}, 167: 25, **{n: 30 for n in range(1, 8)},
+         112: 40, 164: 40, 165: 40, 104: 43, 145: 43, 105: 45, 372: 58}
+
+
 class Canvas:
     def __init__(self, w, h):
         self.px = np.zeros((h, w, 3), np.uint8)
+        self.deferred = None
+
+    def begin_layers(self):
+        self.deferred = []
+
+    def end_layers(self):
+        todo, self.deferred = sorted(self.deferred), None
+        for layer, _, n, x, y, alpha in todo:
+            self.sprite(n, x, y, alpha)
 
     def tile(self, n, factor=1.0, cam=(0, 0), rows=None):
         rgb, _ = picture(n)
@@ -45,7 +63,11 @@ class Canvas:
         r0, r1 = rows or (0, h)
         self.px[r0:r1] = big[r0:r1]
 
-    def sprite(self, n, x, y, alpha=None):
+    def sprite(self, n, x, y, alpha=None, layer=None):
+        if self.deferred is not None:
+            layer = layer if layer is not None else LAYER.get(n, 10)
+            self.deferred.append((layer, len(self.deferred), n, x, y, alpha))
+            return
         rgb, mask = picture(n)
         h, w = rgb.shape[:2]
         H, W = self.px.shape[:2]
@@ -91,61 +113,76 @@ class Canvas:
         img.save(path)
 
 
+def beam_lines(c, x, y, length, vertical, hit=False):
+    """The game's overlay for a sensor beam: four lines at the flicker alpha."""
+    cols = [(50, 200, 50), (128, 255, 128), (128, 255, 128), (50, 200, 50)] if hit else \
+        [(200, 200, 200), (255, 255, 255), (255, 255, 255), (200, 200, 200)]
+    for k, col in enumerate(cols):
+        if vertical:
+            sub = c.px[y:y + length, x + k]
+        else:
+            sub = c.px[y + k, x:x + length]
+        sub[:] = (sub * 0.5 + np.array(col) * 0.5).astype(np.uint8)
+
+
 def room():
     c = Canvas(1024, 768)
-    horizon = 150
+    horizon = 120
     c.tile(21, 0.2, rows=(0, horizon))
     c.tile(43, 1.0, rows=(horizon, 768))
-    # back decor
-    c.window(144, 330, 190)
-    c.window(184, 40, 230)
-    c.sprite(120, 840, 528)
-    for sy in (368, 408, 448, 488):
-        pass
-    c.sprite(109, 700, 328)
-    c.sprite(110, 700, 368)
-    c.sprite(110, 700, 408)
-    c.sprite(110, 700, 448)
-    c.sprite(111, 700, 488)
-    c.sprite(129, 180, 420)
-    c.sprite(130, 560, 430)
-    c.sprite(103, 470, 300)
-    c.sprite(238, 250, 528)
-    # walls: floor, left side, a ledge
+    floor = 648
+    c.begin_layers()
+    # back decor and windows
+    c.window(144, 330, 170)
+    c.window(184, 60, 200)
+    c.sprite(120, 860, floor - 120)
+    for k, n in enumerate((109, 110, 110, 110, 111)):
+        c.sprite(n, 720, 328 + 40 * k)
+    c.sprite(129, 190, 330)
+    c.sprite(130, 560, 420)
+    c.sprite(103, 470, 40 + 120)
+    c.sprite(240, 200, floor - 100)
+    c.sprite(239, 660, floor - 160)
+    # walls
     for x in range(0, 1024, 40):
-        c.sprite(0, x, 648)
-        c.sprite(0, x, 688)
-        c.sprite(0, x, 728)
-    for y in range(168, 648, 40):
+        for y in (floor, floor + 40, floor + 80):
+            c.sprite(0, x, y)
+    for y in range(120, floor, 40):
         c.sprite(0, 0, y)
-    c.sprite(85, 40, 528)
+    for x in range(40, 1024, 40):
+        c.sprite(0, x, 120)
+    c.sprite(85, 40, floor - 120)
     c.sprite(74, 160, 368)
-    c.sprite(0, 320, 368)
-    c.sprite(76, 360, 368)
-    c.sprite(82, 400, 448)
-    c.sprite(79, 480, 448)
-    c.sprite(80, 760, 608)
-    c.sprite(87, 560, 600)
-    c.sprite(89, 880, 280)
-    c.sprite(81, 800, 300)
-    c.sprite(86, 960, 300)
+    c.sprite(76, 320, 368)
+    c.sprite(82, 360, 448)
+    c.sprite(79, 440, 448)
+    c.sprite(86, 460, 448)
+    c.sprite(81, 800, 360)
+    c.sprite(80, 760, 360)
+    c.sprite(87, 520, 260)
+    c.sprite(89, 820, 340)
     # machines and objects
-    c.sprite(53, 300, 638)
-    c.sprite(9, 300, 578 + 10)
-    c.sprite(54, 420, 528)
-    c.sprite(97, 560, 628)
-    c.sprite(108, 700, 448)
-    c.sprite(8, 600, 588)
-    c.sprite(10, 160, 568)
-    c.sprite(167, 240, 588)
-    c.sprite(196, 480, 578)
-    c.sprite(227, 880, 252)
-    c.sprite(115, 840, 528)
-    c.sprite(104, 470, 300, alpha=150)
-    c.sprite(105, 470, 300)
-    c.sprite(112, 640, 508)
-    c.sprite(165, 40, 428)
-    c.sprite(1, 590, 561)
+    c.sprite(53, 300, floor)                      # pressed: sunk 10 px, hidden by the floor
+    c.sprite(9, 290, floor - 60)
+    c.sprite(54, 420, floor - 120)
+    c.sprite(97, 500, floor - 20)
+    c.sprite(108, 720, 460)
+    c.sprite(8, 560, floor - 60)
+    c.sprite(10, 160, floor - 80)
+    c.sprite(167, 250, floor - 60)
+    c.sprite(196, 640, floor - 70)
+    c.sprite(227, 880, 360 - 48)
+    c.sprite(115 + 4, 860, floor - 120)
+    c.sprite(104, 470, 160, alpha=150)
+    c.sprite(105, 470, 160)
+    c.sprite(112, 620, 200)
+    c.sprite(164, 100, 300)
+    c.sprite(53, 600, floor - 10)
+    c.sprite(1, 520 - 49 + 20, floor - 20 - 92)
+    c.sprite(372, 700, 120)
+    c.end_layers()
+    beam_lines(c, 628, 224, 90, True)
+    beam_lines(c, 100 + 24, 308, 152, False, hit=True)
     return c
 
 
