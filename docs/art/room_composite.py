@@ -2,7 +2,7 @@
 game layers them (background tile, window onto the star field, back decor,
 walls, doors, boxes, beams), and saves it as a PNG for reviewing the art.
 
-    /usr/bin/python3 docs/art/room_composite.py [out.png] [scale]
+    /usr/bin/python3 docs/art/room_composite.py [room|closeup] [out.png] [scale]
 """
 
 import os
@@ -186,8 +186,45 @@ def room():
     return c
 
 
+def closeup():
+    """A 520x300 strip of machines and objects, meant to be viewed at 2x."""
+    c = Canvas(520, 300)
+    c.tile(43)
+    floor = 240
+    c.begin_layers()
+    for x in range(0, 520, 40):
+        c.sprite(0, x, floor)
+        c.sprite(0, x, floor + 40)
+    for k, n in enumerate((109, 110, 110, 111)):
+        c.sprite(n, 10, 60 + 40 * k)
+    c.sprite(166, 10, 134)
+    c.sprite(54, 100, floor - 120)
+    c.sprite(58, 140, floor - 120)
+    c.sprite(53, 190, floor - 10)                 # a free button
+    c.sprite(53, 260, floor)                      # pressed under a box: sunk behind the floor
+    c.sprite(106, 250, floor - 60)
+    c.sprite(94, 320, floor - 20)
+    c.sprite(8, 360, floor - 60)
+    c.sprite(120, 400, floor - 120)
+    c.sprite(123, 400, floor - 120)
+    c.sprite(119, 400, floor - 120)
+    c.sprite(81, 100, 98)
+    c.sprite(196, 110, 28)
+    c.sprite(201, 175, 48)
+    c.sprite(200, 230, 18)
+    c.sprite(82, 300, 98)
+    c.sprite(82, 380, 98)
+    c.sprite(82, 460, 98)
+    c.sprite(227, 301, 50)
+    c.sprite(167, 392, 38)
+    c.sprite(252, 446, 38)
+    c.end_layers()
+    return c
+
+
 if __name__ == "__main__":
-    out = sys.argv[1] if len(sys.argv) > 1 else "/tmp/lookB/room.png"
-    scale = int(sys.argv[2]) if len(sys.argv) > 2 else 1
-    room().save(out, scale)
+    which = sys.argv[1] if len(sys.argv) > 1 else "room"
+    out = sys.argv[2] if len(sys.argv) > 2 else f"/tmp/{which}.png"
+    scale = int(sys.argv[3]) if len(sys.argv) > 3 else 1
+    {"room": room, "closeup": closeup}[which]().save(out, scale)
     print(out)
