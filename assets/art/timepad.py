@@ -110,6 +110,45 @@ def _post(ctx, x0, x1, lamp, lamp_core, inner_right, h):
     ctx.fill()
 
 
+def _horn(ctx, sgn, strip, orb):
+    """A tall curved emitter horn outside a post (sgn -1 left, +1 right),
+    arching toward the middle; light strip on its inner edge."""
+    def X(x):
+        return x if sgn < 0 else 194 - x
+    ctx.move_to(X(38), 124)
+    ctx.curve_to(X(38), 80, X(40), 52, X(60), 30)
+    ctx.line_to(X(64), 34)
+    ctx.curve_to(X(50), 56, X(50), 84, X(54), 124)
+    ctx.close_path()
+    ctx.set_source(linear(X(38), 0, X(56), 0, (0, "#9aabbd"), (1, "#3b4a5c")))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(INK))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    # light strip along the inner edge
+    ctx.move_to(X(51), 112)
+    ctx.curve_to(X(47.5), 84, X(47.5), 60, X(60), 36)
+    ctx.set_source_rgba(*rgb(INK))
+    ctx.set_line_width(3.4)
+    ctx.stroke_preserve()
+    ctx.set_source_rgba(*rgb(strip))
+    ctx.set_line_width(1.6)
+    ctx.stroke()
+    # lit edge on the outer side (light from the top-left)
+    ctx.move_to(X(39.5), 118)
+    ctx.curve_to(X(39.5), 80, X(41.5), 54, X(60), 32.5)
+    ctx.set_source_rgba(*rgb("#c9d6e3" if sgn < 0 else "#7f93a8"))
+    ctx.set_line_width(1)
+    ctx.stroke()
+    # orb at the tip
+    ctx.arc(X(62), 31, 4, 0, 2 * math.pi)
+    ctx.set_source_rgba(*rgb(orb))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(INK))
+    ctx.set_line_width(1.6)
+    ctx.stroke()
+
+
 def _pad(ctx, top, mid, rim):
     # the pad plate (the robot stands on its top edge at y 108)
     rounded_rect(ctx, 80, PAD_Y, 34, 6, 2.5)
@@ -161,7 +200,10 @@ def _bolt(ctx, x0, y0, x1, y1, seed, col, jag=4):
         ctx.stroke()
 
 
-def _base(ctx, h, lamp, core, pad=("#7fd8ff", "#2f8fb0", "#c8fbff"), disabled=False):
+def _base(ctx, h, lamp, core, pad=("#7fd8ff", "#2f8fb0", "#c8fbff"), disabled=False, horns=None):
+    strip, orb = horns or (lamp, core)
+    _horn(ctx, -1, strip, orb)
+    _horn(ctx, 1, strip, orb)
     _plinth(ctx, h, disabled)
     _post(ctx, *POSTS[0], lamp, core, True, h)
     _post(ctx, *POSTS[1], lamp, core, False, h)
@@ -170,7 +212,7 @@ def _base(ctx, h, lamp, core, pad=("#7fd8ff", "#2f8fb0", "#c8fbff"), disabled=Fa
 
 @drawing(11)
 def timepad_idle(ctx, w, h, n):
-    _base(ctx, h, "#2fb5c8", "#c8fbff")
+    _base(ctx, h, "#2fb5c8", "#c8fbff", horns=("#127b8c", "#2fb5c8"))
     # a faint resting hoop just above the pad shows it is live
     _ring(ctx, 104, 22, 4, "#2fb5c8", "#127b8c", 1.2)
 
@@ -180,7 +222,7 @@ def timepad_powering(ctx, w, h, n):
     k = n - 12                 # 0..8
     t = (k + 1) / 9
     lamp = "#52f2ff" if k >= 2 else "#2fb5c8"
-    _base(ctx, h, lamp, "#ffffff",
+    _base(ctx, h, lamp, "#ffffff", horns=("#52f2ff" if k >= 3 else "#2fb5c8", "#e8feff" if k >= 5 else "#52f2ff"),
           pad=("#e8feff" if k >= 4 else "#aef4ff", "#52f2ff" if k >= 4 else "#2f8fb0", "#ffffff"))
     # conduit lights up from the middle outward
     span = 4 + 15 * t
@@ -239,6 +281,8 @@ def timepad_departure(ctx, w, h, n):
 @drawing(92)
 def timepad_switching(ctx, w, h, n):
     # half powered: one lamp amber, the other dead, a stuttering arc
+    _horn(ctx, -1, "#ffb02e", "#ffe08a")
+    _horn(ctx, 1, "#3b4a5c", "#5d7086")
     _plinth(ctx, h)
     _post(ctx, *POSTS[0], "#ffb02e", "#ffe08a", True, h)
     _post(ctx, *POSTS[1], "#3b4a5c", "#5d7086", False, h)
@@ -250,7 +294,8 @@ def timepad_switching(ctx, w, h, n):
 
 @drawing(93)
 def timepad_disabled(ctx, w, h, n):
-    _base(ctx, h, "#b0231a", "#ff4a3a", pad=("#5d7086", "#2c3848", "#7f93a8"), disabled=True)
+    _base(ctx, h, "#b0231a", "#ff4a3a", pad=("#5d7086", "#2c3848", "#7f93a8"), disabled=True,
+          horns=("#3b1410", "#b0231a"))
     # a cross-bar locked over the pad
     rounded_rect(ctx, 84, PAD_Y + 1.5, 26, 3, 1.5)
     ctx.set_source_rgba(*rgb("#b0231a"))
