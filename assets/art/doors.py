@@ -317,27 +317,27 @@ def exit_doorway(ctx, w, h, n):
 
 @drawing(range(121, 127), dither=True)
 def exit_departure(ctx, w, h, n):
-    """The robot walks off down the lit passage and is swallowed by the light."""
+    """The robot, facing the viewer as it leaves, drifts back down the lit
+    passage, paling into the light, and the light flares and closes."""
     f = n - 121                      # 0..5
     t = f / 5
     ctx.save()
     ctx.rectangle(20, DOOR_TOP, 80, 96)
     ctx.clip()
-    # a growing bloom at the far end
-    r = 10 + 34 * t
-    ctx.set_source(radial(60, 72, 0, r, (0, (1, 1, 1, 1)), (0.55, (0.75, 0.98, 1, 0.95)),
-                          (1, (0.5, 0.9, 1, 0))))
-    ctx.arc(60, 72, r, 0, 2 * math.pi)
-    ctx.fill()
+    # a bloom at the far end, drawn as solid bands (the picture is masked)
+    r = 9 + 30 * math.sin(math.pi * min(1, t * 1.15))
+    for k, col in enumerate(("#5fd6e6", "#9ff0fa", "#c8fbff", "#ffffff")):
+        ctx.arc(60, 70, r * (1 - k * 0.22), 0, 2 * math.pi)
+        fill(ctx, col)
     if f < 5:
-        scale = 0.95 - 0.17 * f
-        fy = 119 - 27 * (1 - (1 - t) ** 1.6)
+        scale = 1.0 - 0.15 * f
+        fy = 120 - 26 * (1 - (1 - t) ** 1.5)
         ctx.push_group()
         draw_robot(ctx, 60, fy, scale, facing="front")
-        ctx.set_operator(cairo.OPERATOR_ATOP)
-        shade = 0.15 + 0.7 * t
-        ctx.set_source_rgba(0.05 + 0.75 * shade, 0.18 + 0.75 * shade, 0.24 + 0.75 * shade, 0.55 + 0.45 * t)
-        ctx.paint()
+        if f:
+            ctx.set_operator(cairo.OPERATOR_ATOP)
+            ctx.set_source_rgba(0.78, 0.98, 1.0, min(1, 0.25 + 0.2 * f))
+            ctx.paint()
         ctx.pop_group_to_source()
         ctx.paint()
     ctx.restore()
