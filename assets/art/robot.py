@@ -106,7 +106,7 @@ def _eye(ctx, x, y, r, col, style, centre=0.0):
 
 
 def draw_robot(ctx, x, y, scale, facing="right", spin=0.0, lean=0.0, line=2.2,
-               legs=None, bob=0.0, whirl=0.0, eye=EYE, eyes="dot"):
+               legs=None, bob=0.0, whirl=0.0, eye=EYE, eyes="dot", tilt=0.0):
     """Draws the robot with its feet centred on (x, y).
 
     facing: "right" (side view), "three" (three-quarter, turning toward the
@@ -119,6 +119,7 @@ def draw_robot(ctx, x, y, scale, facing="right", spin=0.0, lean=0.0, line=2.2,
     whirl: 0..1, strength of the motion arcs around a spinning propeller.
     eyes: "dot" (normal), "wide" (surprised), "happy" (closed arcs) or
     "worried" (eyes with a sad lid), for portraits.
+    tilt: leans everything above the hips (radians, positive to the right).
     """
     ctx.save()
     ctx.translate(x, y)
@@ -138,13 +139,18 @@ def draw_robot(ctx, x, y, scale, facing="right", spin=0.0, lean=0.0, line=2.2,
             rounded_rect(ctx, fx, -6, 14 if not side else 15, 6, 3)
             _fill_stroke(ctx, "#5d6f82", lw)
     else:
+        front = facing == "front"
         for i, (hdx, adx, lift, toe) in enumerate(legs):
-            back = i == 0
+            back = i == 0 and not front
             _leg(ctx, (hdx, -16 + bob), (adx, -4 - lift), toe, lw,
                  LEG_BACK if back else SHELL_SHADE, FOOT_BACK if back else FOOT,
-                 foot=(-6, -2, 15, 6) if not three else (-6, -2, 13, 6))
+                 foot=(-7, -2, 14, 6) if front else ((-6, -2, 15, 6) if not three else (-6, -2, 13, 6)))
 
     ctx.translate(0, bob)
+    if tilt:
+        ctx.translate(0, -16)
+        ctx.rotate(tilt)
+        ctx.translate(0, 16)
     # body with a chest light
     _shell(ctx, -16, -40, 32, 27, 8, lw)
     cx = 7 if side else (4 if three else 0)
@@ -219,6 +225,13 @@ POSES = {
     5: dict(facing="right", spin=0.02, whirl=1.0, legs=((-4, -6, 2.5, 0.42), (5, 4, 0.5, 0.30)), bob=-1),
     6: dict(facing="right", spin=0.21, whirl=0.7, legs=((-4, -6, 2.5, 0.42), (5, 4, 0.5, 0.30)), bob=-1),
     7: dict(facing="front", spin=0.08),
+    # memory-game dance, facing the viewer: A propeller hop, B sway right, C sway left
+    316: dict(facing="front", spin=0.0, whirl=0.6, bob=2, legs=((-9, -10, 0, 0), (7, 8, 0, 0))),
+    317: dict(facing="front", spin=0.2, whirl=1.0, bob=-3, eyes="happy", legs=((-8, -8, 0, 0), (7, 7, 0, 0))),
+    318: dict(facing="front", spin=0.08, tilt=0.12, legs=((-9, -12, 2, -0.25), (7, 7, 0, 0))),
+    319: dict(facing="front", spin=0.12, tilt=0.26, eyes="wide", legs=((-9, -17, 6, -0.5), (7, 8, 0, 0))),
+    320: dict(facing="front", spin=0.08, tilt=-0.12, legs=((-9, -9, 0, 0), (7, 10, 2, 0.25))),
+    321: dict(facing="front", spin=0.12, tilt=-0.26, eyes="wide", legs=((-9, -9, 0, 0), (7, 15, 6, 0.5))),
 }
 
 
@@ -228,7 +241,7 @@ def draw_pose(ctx, n, x=FEET[0], y=FEET[1], **extra):
     draw_robot(ctx, x, y, 1.0, **kw)
 
 
-@drawing(range(1, 8))
+@drawing(range(1, 8), range(316, 322))
 def robot_frame(ctx, w, h, n):
     draw_pose(ctx, n)
 
