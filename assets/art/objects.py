@@ -229,36 +229,56 @@ def canister(ctx, w, h, n):
 
 # -- time bomb ---------------------------------------------------------------
 
-DISPLAY = (20, 7, 38, 33)       # x, y, w, h: the face (23, 13) 32x24 and the digits at (39, 9) sit on it
+DISPLAY = (20, 6, 38, 34)       # x, y, w, h: the face (23, 13) 32x24 and the digits at (39, 9) sit on it
+LEDS = [(7, 5), (13, 5), (65, 5), (71, 5)]
 
 
-@drawing(227, dither=True)
-def time_bomb(ctx, w, h, n):
-    # two fuel cylinders behind
-    for cy in (14, 34):
-        rounded_rect(ctx, 1, cy - 7, w - 2, 14, 7)
-        ctx.set_source(linear(0, cy - 7, 0, cy + 7, (0, "#ff8a6a"), (0.3, RED), (1, RED_DARK)))
-        ctx.fill_preserve()
-        ctx.set_source_rgba(*rgb(OUTLINE))
-        ctx.set_line_width(1.4)
-        ctx.stroke()
-    # straps
-    for sx in (8, w - 14):
-        rounded_rect(ctx, sx, 3, 6, h - 6, 1.5)
-        ctx.set_source(linear(sx, 0, sx + 6, 0, (0, METAL_LIGHT), (1, METAL_LOW)))
+def charge_bundle(ctx, x0):
+    """Three red charges side by side, strapped."""
+    for k in range(3):
+        x = x0 + k * 6
+        rounded_rect(ctx, x, 8, 6, 38, 2.5)
+        ctx.set_source(linear(x, 0, x + 6, 0, (0, "#ffb0a0"), (0.35, RED), (1, RED_DARK)))
         ctx.fill_preserve()
         ctx.set_source_rgba(*rgb(OUTLINE))
         ctx.set_line_width(1)
         ctx.stroke()
-        rivet(ctx, sx + 3, 8, 1.1)
-        rivet(ctx, sx + 3, h - 8, 1.1)
-    # the timer module
-    x, y, dw, dh = DISPLAY
-    rounded_rect(ctx, x - 3, y - 5, dw + 6, dh + 12, 3)
-    ctx.set_source(linear(0, y - 5, 0, y + dh + 7, (0, METAL_LIGHT), (1, METAL_LOW)))
+        box(ctx, x + 1, 8.5, 4, 2, METAL_DARK)
+    ctx.rectangle(x0 - 1, 30, 20, 6)
+    ctx.set_source(linear(0, 30, 0, 36, (0, METAL_LIGHT), (1, METAL_LOW)))
     ctx.fill_preserve()
     ctx.set_source_rgba(*rgb(OUTLINE))
-    ctx.set_line_width(1.4)
+    ctx.set_line_width(1)
+    ctx.stroke()
+    rivet(ctx, x0 + 9, 33, 1.1)
+
+
+@drawing(227, dither=True)
+def time_bomb(ctx, w, h, n):
+    charge_bundle(ctx, 1)
+    charge_bundle(ctx, w - 19)
+    # LED posts on top of the bundles (the lights 228-230 glow over them)
+    for lx, ly in LEDS:
+        box(ctx, lx - 1, ly + 1, 2, 3, METAL_DARK)
+        ctx.arc(lx, ly, 2.2, 0, 2 * math.pi)
+        fill_stroke(ctx, "#5a1410", 0.8)
+    # wires from the timer to the charges
+    for (x0, y0, x1, y1, col) in ((20, 42, 10, 46, "#2e7bd6"), (58, 42, 68, 46, "#f2c12e")):
+        ctx.move_to(x0, y0)
+        ctx.curve_to(x0 - (x0 - x1) * 0.2, y1 + 1, x1, y1, x1, y1 - 6)
+        ctx.set_source_rgba(*rgb(OUTLINE))
+        ctx.set_line_width(2.6)
+        ctx.stroke_preserve()
+        ctx.set_source_rgba(*rgb(col))
+        ctx.set_line_width(1.4)
+        ctx.stroke()
+    # the timer module
+    x, y, dw, dh = DISPLAY
+    rounded_rect(ctx, x - 3, y - 4, dw + 6, dh + 10, 3)
+    ctx.set_source(linear(x, y - 4, x + dw * 0.4, y + dh + 6, (0, METAL_LIGHT), (1, METAL_LOW)))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(OUTLINE))
+    ctx.set_line_width(1.6)
     ctx.stroke()
     rounded_rect(ctx, x, y, dw, dh, 2)
     ctx.set_source(linear(0, y, 0, y + dh, (0, "#e3fbfd"), (1, "#a9e3ea")))
@@ -266,36 +286,26 @@ def time_bomb(ctx, w, h, n):
     ctx.set_source_rgba(*rgb(OUTLINE))
     ctx.set_line_width(1)
     ctx.stroke()
-    # wires to the cylinders
-    for (x0, y0, x1, y1, col) in ((x + 4, y + dh + 6, 14, h - 2, "#2e7bd6"), (x + dw - 4, y + dh + 6, w - 14, h - 2,
-                                                                            "#e0c030")):
-        ctx.move_to(x0, y0)
-        ctx.curve_to(x0, y1, (x0 + x1) / 2, y1, x1, y1 - 3)
-        ctx.set_source_rgba(*rgb(col))
-        ctx.set_line_width(1.6)
-        ctx.stroke()
-    # LED sockets (the lights 228-230 glow over them)
-    for lx, ly in LEDS:
-        ctx.arc(lx, ly, 2.2, 0, 2 * math.pi)
-        fill_stroke(ctx, "#4a1010", 0.8)
-
-
-LEDS = [(4, 14), (4, 34), (74, 14), (74, 34)]
+    box(ctx, x + 2, y + 1, dw - 4, 1, (1, 1, 1, 0.8))
+    hazard_stripes(ctx, x, y + dh + 2, dw, 3, step=6)
 
 
 @drawing(228, 229, 230)
 def time_bomb_light(ctx, w, h, n):
-    """Blink phases: the tip LEDs and a band of the display glow in turn."""
+    """Blink phases: the LEDs chase outward, then all flash."""
     phase = n - 228
-    lit = [LEDS[phase % 4], LEDS[(phase + 2) % 4]] if phase < 2 else LEDS
+    lit = [[LEDS[1], LEDS[2]], [LEDS[0], LEDS[3]], LEDS][phase]
     for lx, ly in lit:
-        ctx.set_source(radial(lx, ly, 0, 6, (0, (1, 0.95, 0.8, 1)), (0.4, (1, 0.3, 0.2, 1)), (1, (1, 0.2, 0.1, 0))))
-        ctx.arc(lx, ly, 6, 0, 2 * math.pi)
-        ctx.fill()
-    # the timer rim glows too
-    x, y, dw, dh = DISPLAY
-    rounded_rect(ctx, x - 3, y + dh + 3, dw + 6, 4, 2)
-    fill(ctx, (1, 0.35, 0.25, 1) if phase != 1 else (1, 0.7, 0.3, 1))
+        for r, col in ((5, "#ff4a3a"), (3.4, "#ffb0a0"), (1.8, "#ffffff")):
+            ctx.arc(lx, ly, r, 0, 2 * math.pi)
+            fill(ctx, col)
+    # the display rim flashes with the last phase
+    if phase == 2:
+        x, y, dw, dh = DISPLAY
+        rounded_rect(ctx, x - 2.5, y - 3.5, dw + 5, dh + 9, 3)
+        ctx.set_source_rgba(*rgb(RED))
+        ctx.set_line_width(2)
+        ctx.stroke()
 
 
 def face(ctx, w, h, alarmed):
