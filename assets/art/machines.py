@@ -73,8 +73,7 @@ def conveyor(ctx, w, h, n):
         fill(ctx, TEAL_GLOW if (i + f) % 3 == 0 else TEAL)
     for x in range(int(fx0) + 40, int(fx1) - 4, 40):
         rivet(ctx, x, h / 2, 1.2)
-    # inner rollers peeking under the frame: no, the end rollers carry the belt
-    ang = -shift / (r - 2)
+    ang = shift / (r - 2)        # top of the roller moves with the top run
     roller(ctx, r, h / 2, r - 2.5, ang)
     roller(ctx, w - r, h / 2, r - 2.5, ang)
 
