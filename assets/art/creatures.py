@@ -144,3 +144,64 @@ def milp_glow(ctx, w, h, n):
     ctx.arc(cx, cy, 6, 0, 2 * math.pi)
     ctx.set_source_rgba(*rgb("#ffffff"))
     ctx.fill()
+
+
+# ---------------------------------------------------------------- badges and icons
+
+def _milp_at(ctx, cx, cy, scale):
+    ctx.save()
+    ctx.translate(cx - 40 * scale, cy - 41 * scale)
+    ctx.scale(scale, scale)
+    milp(ctx, 80, 80, 70)
+    ctx.restore()
+
+
+@drawing(68)
+def milp_badge_centre(ctx, w, h, n):
+    # the rescued Milp in a round medallion
+    c = w / 2
+    for r, col in ((47, "#1d1440"), (45, "#7a5cff"), (41, "#2a1f55")):
+        ctx.arc(c, c, r, 0, 2 * math.pi)
+        ctx.set_source_rgba(*rgb(col))
+        ctx.fill()
+    ctx.arc(c, c, 40, 0, 2 * math.pi)
+    ctx.set_source(radial(c - 12, c - 14, 4, 44, (0, "#44309a"), (1, "#1d1440")))
+    ctx.fill()
+    _milp_at(ctx, c, c + 2, 1.12)
+    ctx.arc(c, c, 43, math.pi * 1.05, math.pi * 1.45)
+    ctx.set_source_rgba(*rgb("#e4dcff"))
+    ctx.set_line_width(2)
+    ctx.stroke()
+
+
+@drawing(69)
+def milp_badge_ring(ctx, w, h, n):
+    # a ring of petals and stars that turns behind the medallion
+    c = w / 2
+    for i in range(12):
+        a = 2 * math.pi * i / 12
+        x, y = c + 52 * math.cos(a), c + 52 * math.sin(a)
+        if i % 2 == 0:
+            ctx.save()
+            ctx.translate(x, y)
+            ctx.rotate(a)
+            ctx.scale(1, 0.55)
+            ctx.arc(0, 0, 9, 0, 2 * math.pi)
+            ctx.restore()
+            ctx.set_source_rgba(*rgb("#a99bff"))
+            ctx.fill_preserve()
+            ctx.set_source_rgba(*rgb(INK))
+            ctx.set_line_width(1.6)
+            ctx.stroke()
+        else:
+            from .robot import sparkle
+            sparkle(ctx, x, y, 7, col="#e4dcff", outline=INK)
+    ctx.arc(c, c, 52, 0, 2 * math.pi)
+    ctx.set_source_rgba(*rgb("#7a5cff"))
+    ctx.set_line_width(2)
+    ctx.stroke()
+
+
+@drawing(278)
+def milp_icon(ctx, w, h, n):
+    _milp_at(ctx, w / 2, h / 2 + 1, 0.56)

@@ -637,3 +637,102 @@ def hyper_flash(ctx, w, h, n):
         for (ox, oy) in ((-30, -30), (32, -22), (-26, 28), (28, 30)):
             sparkle(ctx, cx + ox * (1 + 0.15 * k), cy + oy * (1 + 0.1 * k), 5 - k, col="#e4dcff")
     paint_rgba(ctx, arr * arr[..., 3:4])
+
+
+# ---------------------------------------------------------------- replay viewer marks
+
+@drawing(285)
+def replay_marker(ctx, w, h, n):
+    # a bobbing chevron that points down at the followed robot
+    cx = w / 2
+    ctx.move_to(cx - 16, 3)
+    ctx.line_to(cx + 16, 3)
+    ctx.line_to(cx + 16, 9)
+    ctx.line_to(cx + 6, 9)
+    ctx.line_to(cx + 6, 9)
+    ctx.line_to(cx + 13, 9)
+    ctx.line_to(cx, 26)
+    ctx.line_to(cx - 13, 9)
+    ctx.line_to(cx - 16, 9)
+    ctx.close_path()
+    ctx.set_source(cairo.LinearGradient(0, 3, 0, 26))
+    g = cairo.LinearGradient(0, 3, 0, 26)
+    g.add_color_stop_rgba(0, *rgb("#e8feff"))
+    g.add_color_stop_rgba(0.5, *rgb("#52f2ff"))
+    g.add_color_stop_rgba(1, *rgb("#2fb5c8"))
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(OUTLINE))
+    ctx.set_line_width(2.2)
+    ctx.stroke()
+    ctx.move_to(cx - 12, 6)
+    ctx.line_to(cx + 12, 6)
+    ctx.set_source_rgba(1, 1, 1, 1)
+    ctx.set_line_width(1)
+    ctx.stroke()
+
+
+@drawing(383)
+def instance_icon(ctx, w, h, n):
+    # a small robot head above a plate for the instance number (written at y 29)
+    c = w / 2
+    rounded_rect(ctx, c - 1, 1, 2, 5, 0.5)
+    ctx.set_source_rgba(*rgb(OUTLINE))
+    ctx.fill()
+    ctx.save()
+    ctx.translate(c, 2)
+    ctx.scale(1, 0.25)
+    ctx.arc(0, 0, 8, 0, 2 * math.pi)
+    ctx.restore()
+    _fill_stroke(ctx, BLADE, 1)
+    _shell(ctx, c - 9, 5, 18, 13, 5, 1.4)
+    rounded_rect(ctx, c - 6, 8, 12, 6, 2.5)
+    _fill_stroke(ctx, VISOR, 0.8)
+    for ex in (-3, 3):
+        ctx.arc(c + ex, 11, 1.3, 0, 2 * math.pi)
+        ctx.set_source_rgba(*rgb(EYE))
+        ctx.fill()
+    rounded_rect(ctx, 1, 20, w - 2, h - 21, 4)
+    g = cairo.LinearGradient(0, 20, 0, h)
+    g.add_color_stop_rgba(0, *rgb("#3b4a5c"))
+    g.add_color_stop_rgba(1, *rgb("#1a2330"))
+    ctx.set_source(g)
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb("#52f2ff"))
+    ctx.set_line_width(1.2)
+    ctx.stroke()
+
+
+# ---------------------------------------------------------------- 162 no arrival left
+
+@drawing(162)
+def no_arrival_sign(ctx, w, h, n):
+    # a warning plate: the robot's head crossed out in red
+    rounded_rect(ctx, 1.5, 1.5, w - 3, h - 3, 6)
+    ctx.set_source_rgba(*rgb("#2a1414"))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb("#ff4a3a"))
+    ctx.set_line_width(2.4)
+    ctx.stroke()
+    cx, cy = w / 2, h / 2 + 1
+    _shell(ctx, cx - 11, cy - 8, 22, 16, 6, 1.6)
+    rounded_rect(ctx, cx - 7, cy - 4, 14, 7, 3)
+    _fill_stroke(ctx, VISOR, 1)
+    for ex in (-3.5, 3.5):
+        ctx.arc(cx + ex, cy - 0.5, 1.5, 0, 2 * math.pi)
+        ctx.set_source_rgba(*rgb(EYE))
+        ctx.fill()
+    ctx.move_to(cx, cy - 8)
+    ctx.line_to(cx, cy - 13)
+    ctx.set_source_rgba(*rgb(OUTLINE))
+    ctx.set_line_width(2)
+    ctx.stroke()
+    ctx.arc(cx, cy, 15, 0, 2 * math.pi)
+    ctx.move_to(cx - 10.6, cy + 10.6)
+    ctx.line_to(cx + 10.6, cy - 10.6)
+    ctx.set_source_rgba(*rgb("#1d2733"))
+    ctx.set_line_width(5)
+    ctx.stroke_preserve()
+    ctx.set_source_rgba(*rgb("#ff4a3a"))
+    ctx.set_line_width(3)
+    ctx.stroke()

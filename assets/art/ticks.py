@@ -143,3 +143,8 @@ def ticks_board(ctx, w, h, n):
     ctx.fill()
     _tick_coin(ctx, c, c, 30, SQUASH[k], scale=2.4)
     sparkle(ctx, c - 16, c - 18, 8 if k % 2 == 0 else 5, col="#ffffff")
+
+
+@drawing(279)
+def tick_icon(ctx, w, h, n):
+    _tick_coin(ctx, w / 2, h / 2, 11, 1.0, scale=1.3)
