@@ -393,3 +393,65 @@ def station_voice_portrait(ctx, w, h, n):
     ctx.set_source_rgba(1, 1, 1, 1)
     ctx.set_line_width(3)
     ctx.stroke()
+
+
+# ---------------------------------------------------------------- results-board backdrops
+
+def _results_backdrop(ctx, w, h, rim, trim, accent, rows):
+    rounded_rect(ctx, 3, 3, w - 6, h - 6, 26)
+    ctx.set_source(linear(0, 0, 0, h, (0, "#1b3552"), (0.35, "#10223a"), (1, "#08121f")))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb("#0d1520"))
+    ctx.set_line_width(6)
+    ctx.stroke()
+    rounded_rect(ctx, 9, 9, w - 18, h - 18, 20)
+    ctx.set_source_rgba(*rgb(rim))
+    ctx.set_line_width(2.5)
+    ctx.stroke()
+    # title band (the title is written at screen y 80, panel y 30)
+    rounded_rect(ctx, 24, 18, w - 48, 64, 14)
+    ctx.set_source(linear(0, 18, 0, 82, (0, "#24476b"), (1, "#132a44")))
+    ctx.fill_preserve()
+    ctx.set_source_rgba(*rgb(trim))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
+    # board rows (time, paradoxes, and Ticks in Ticks mode), each with a round
+    # socket under its spinning picture (screen centres (160, 260), (165, 410), (165, 555))
+    for y0 in (144, 294, 438)[:rows]:
+        rounded_rect(ctx, 30, y0, w - 60, 132, 16)
+        ctx.set_source_rgba(*rgb("#0f1f33"))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*rgb("#1f3a58"))
+        ctx.set_line_width(1.5)
+        ctx.stroke()
+        ctx.arc(110, y0 + 66, 60, 0, 2 * math.pi)
+        ctx.set_source_rgba(*rgb("#0a1626"))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*rgb(accent))
+        ctx.set_line_width(2)
+        ctx.stroke()
+    # scanlines over the body
+    for y in range(90, h - 20, 4):
+        ctx.move_to(20, y + 0.5)
+        ctx.line_to(w - 20, y + 0.5)
+        ctx.set_source_rgba(*rgb("#0b1929", 0.6))
+        ctx.set_line_width(1)
+        ctx.stroke()
+    # corner brackets
+    for (x, y, sx, sy) in ((18, 18, 1, 1), (w - 18, 18, -1, 1), (18, h - 18, 1, -1), (w - 18, h - 18, -1, -1)):
+        ctx.move_to(x, y + sy * 34)
+        ctx.line_to(x, y)
+        ctx.line_to(x + sx * 34, y)
+        ctx.set_source_rgba(*rgb(trim))
+        ctx.set_line_width(4)
+        ctx.stroke()
+
+
+@drawing(47, dither=True)
+def results_backdrop(ctx, w, h, n):
+    _results_backdrop(ctx, w, h, "#8ff6ff", "#e8feff", "#2fb5c8", 2)
+
+
+@drawing(431, dither=True)
+def results_backdrop_ticks(ctx, w, h, n):
+    _results_backdrop(ctx, w, h, "#ffd27a", "#fff2c4", "#ffb02e", 3)
