@@ -212,3 +212,28 @@ def shaft_bottom(ctx, w, h, n):
         fill_stroke(ctx, "#2a2f36", 1)
         hazard_stripes(ctx, bx, h - 19, 12, 3, step=5)
     plate(ctx, 0, h - 4, w, 4, 1110, bevel=1)
+
+
+@drawing(249, dither=True)
+def lift_debris(ctx, w, h, n):
+    """A broken quarter of a lift platform: deck plate and a striped edge."""
+    def outline():
+        ctx.move_to(1, 3)
+        ctx.line_to(15, 1)
+        ctx.line_to(19, 9)
+        ctx.line_to(16, 17)
+        ctx.line_to(3, 15)
+        ctx.close_path()
+
+    outline()
+    ctx.save()
+    ctx.clip_preserve()
+    ctx.set_source(linear(0, 0, w * 0.4, h, (0, METAL_LIGHT), (1, METAL_LOW)))
+    ctx.fill_preserve()
+    hazard_stripes(ctx, 0, 11, w, 6, step=6)
+    box(ctx, 0, 4, w, 2, METAL_HI)
+    ctx.restore()
+    outline()
+    ctx.set_source_rgba(*rgb(OUTLINE))
+    ctx.set_line_width(1.5)
+    ctx.stroke()
