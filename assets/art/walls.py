@@ -425,7 +425,7 @@ def wall_monitor(ctx, w, h, n):
 def wall_sector_sign(ctx, w, h, n):
     """A wall board: the Sector C mark and a map of the ring."""
     rounded_rect(ctx, 1, 1, w - 2, h - 2, 4)
-    ctx.set_source(linear(0, 0, w * 0.3, h, (0, "#e9eef3"), (1, "#b8c3cf")))
+    ctx.set_source(linear(0, 0, w * 0.3, h, (0, METAL_LIGHT), (1, METAL_MID)))
     ctx.fill_preserve()
     ctx.set_source_rgba(*rgb(OUTLINE))
     ctx.set_line_width(2)
@@ -455,7 +455,7 @@ def wall_sector_sign(ctx, w, h, n):
     # ring map
     cx, cy = 86, 51
     ctx.arc(cx, cy, 20, 0, 2 * math.pi)
-    ctx.set_source_rgba(*rgb(METAL_LOW))
+    ctx.set_source_rgba(*rgb(METAL_DARK))
     ctx.set_line_width(5)
     ctx.stroke()
     for i in range(6):
