@@ -7,9 +7,10 @@ the left, near its left edge on the right, so it carries no tail or divider.
 Portraits are 230x270, drawn with their bottom on the screen's bottom edge:
 at x 20 on the left panel and at x 744 on the right one.  Slot a (45, 51,
 419) is the robot, who speaks from the left and looks right, toward its text.
-Slot b portraits here: 44 and 52, the companion robot (calm, alarmed), who
-speaks from the right and looks left; 67, the station's voice (a ceiling
-monitor).  Each speaker stands in front of a tall rounded backing in its own
+Slot b portraits here: 44, 52, 127, 128, the companion robot (calm, alarmed,
+happy, sad), who
+speaks from the right and looks left; 67 and 131, the station's voice (a
+ceiling monitor, calm and on alert).  Each speaker stands in front of a tall rounded backing in its own
 colour so the bust reads over the busy room.
 """
 
@@ -146,7 +147,8 @@ def _bolt_head(ctx, x, y, r=3):
     ctx.fill()
 
 
-def _companion(ctx, w, h, alarmed):
+def _companion(ctx, w, h, mood):
+    alarmed = mood == "alarmed"
     _backing(ctx, w, h, "#ffb02e", "#ffb02e", inner=("#2a2418", "#120e08"))
     cx = w / 2 + 4
     lw = 3.2
@@ -238,6 +240,25 @@ def _companion(ctx, w, h, alarmed):
     ctx.fill()
     ctx.arc(ex + 12, ey + 12, 2.2, 0, 2 * math.pi)
     ctx.fill()
+    if mood in ("happy", "sad"):
+        # an eyelid plate: from below for a smile, slanting from above when sad
+        ctx.save()
+        ctx.arc(ex, ey, 27.5, 0, 2 * math.pi)
+        ctx.clip()
+        if mood == "happy":
+            ctx.arc(ex, ey + 36, 30, 0, 2 * math.pi)
+        else:
+            ctx.move_to(ex - 40, ey - 4)
+            ctx.line_to(ex + 40, ey - 22)
+            ctx.line_to(ex + 40, ey - 40)
+            ctx.line_to(ex - 40, ey - 40)
+            ctx.close_path()
+        ctx.set_source_rgba(*rgb(Y_MID))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*rgb(INK))
+        ctx.set_line_width(3)
+        ctx.stroke()
+        ctx.restore()
     # a small secondary sensor
     ctx.arc(cx + 36, hy + 44, 9, 0, 2 * math.pi)
     ctx.set_source_rgba(*rgb(GREY[0]))
@@ -246,7 +267,7 @@ def _companion(ctx, w, h, alarmed):
     ctx.set_line_width(2.4)
     ctx.stroke()
     ctx.arc(cx + 36, hy + 44, 4, 0, 2 * math.pi)
-    ctx.set_source_rgba(*rgb("#ff4a3a" if alarmed else "#5fe07a"))
+    ctx.set_source_rgba(*rgb({"alarmed": "#ff4a3a", "sad": "#3f9ccc"}.get(mood, "#5fe07a")))
     ctx.fill()
     # grille mouth: slats, spread open when alarmed
     gx, gy = cx + 16, hy + 76
@@ -267,7 +288,7 @@ def _companion(ctx, w, h, alarmed):
     ctx.stroke()
     ctx.save()
     ctx.translate(ax + 6, hy - 28)
-    ctx.rotate(-0.5 if not alarmed else -0.2)
+    ctx.rotate({"alarmed": -0.2, "sad": 0.5, "happy": -0.7}.get(mood, -0.5))
     ctx.arc(0, 0, 16, 0, math.pi)
     ctx.close_path()
     ctx.restore()
@@ -309,19 +330,42 @@ def _companion(ctx, w, h, alarmed):
 
 @drawing(44)
 def companion_portrait(ctx, w, h, n):
-    _companion(ctx, w, h, alarmed=False)
+    _companion(ctx, w, h, "calm")
 
 
 @drawing(52)
 def companion_portrait_alarmed(ctx, w, h, n):
-    _companion(ctx, w, h, alarmed=True)
+    _companion(ctx, w, h, "alarmed")
+
+
+@drawing(127)
+def companion_portrait_happy(ctx, w, h, n):
+    _companion(ctx, w, h, "happy")
+    sparkle(ctx, 40, 96, 9, col="#fff2c4", outline="#1d2733")
+    sparkle(ctx, 28, 122, 5, col="#fff2c4", outline="#1d2733")
+
+
+@drawing(128)
+def companion_portrait_sad(ctx, w, h, n):
+    _companion(ctx, w, h, "sad")
 
 
 # ---------------------------------------------------------------- the station's voice (slot b)
 
 @drawing(67)
 def station_voice_portrait(ctx, w, h, n):
-    _backing(ctx, w, h, "#5fe07a", "#5fe07a", inner=("#12301e", "#06140c"))
+    _station(ctx, w, h, alarm=False)
+
+
+@drawing(131)
+def station_voice_alarm(ctx, w, h, n):
+    _station(ctx, w, h, alarm=True)
+
+
+def _station(ctx, w, h, alarm):
+    G = ("#ff4a3a", "#ffb0a0", "#3a0f0c", "#1a0605", "#b0231a") if alarm else \
+        ("#5fe07a", "#b9ffc4", "#0f3a22", "#072014", "#2c9a48")
+    _backing(ctx, w, h, G[0], G[0], inner=("#301212", "#140606") if alarm else ("#12301e", "#06140c"))
     cx = w / 2
     # ceiling arm and cable
     for x0, wd, col in ((cx - 8, 16, "#5d7086"), (cx - 4, 8, "#9aabbd")):
@@ -348,7 +392,7 @@ def station_voice_portrait(ctx, w, h, n):
     # screen
     sx, sy, sw, sh = mx + 16, my + 16, mw - 32, mh - 44
     rounded_rect(ctx, sx, sy, sw, sh, 12)
-    ctx.set_source(linear(0, sy, 0, sy + sh, (0, "#0f3a22"), (1, "#072014")))
+    ctx.set_source(linear(0, sy, 0, sy + sh, (0, G[2]), (1, G[3])))
     ctx.fill_preserve()
     ctx.set_source_rgba(*rgb("#0d1520"))
     ctx.set_line_width(3)
@@ -356,25 +400,31 @@ def station_voice_portrait(ctx, w, h, n):
     for y in range(int(sy) + 4, int(sy + sh) - 2, 4):
         ctx.move_to(sx + 6, y + 0.5)
         ctx.line_to(sx + sw - 6, y + 0.5)
-        ctx.set_source_rgba(*rgb("#0b2c1a"))
+        ctx.set_source_rgba(*rgb(G[3]))
         ctx.set_line_width(1)
         ctx.stroke()
     # face on the screen: two calm bar eyes and a voice waveform
-    for ex in (cx - 30, cx + 30):
-        rounded_rect(ctx, ex - 16, sy + 24, 32, 10, 5)
-        ctx.set_source_rgba(*rgb("#b9ffc4"))
+    for sgn in (-1, 1):
+        ex = cx + sgn * 30
+        ctx.save()
+        ctx.translate(ex, sy + 29)
+        ctx.rotate(sgn * 0.3 if alarm else 0)
+        rounded_rect(ctx, -16, -5, 32, 10, 5)
+        ctx.restore()
+        ctx.set_source_rgba(*rgb(G[1]))
         ctx.fill()
     ctx.move_to(sx + 14, sy + 70)
     for i in range(60):
         x = sx + 14 + i * (sw - 28) / 59
         env = math.sin(math.pi * i / 59)
-        y = sy + 70 - env * 16 * math.sin(i * 0.9) * (0.6 + 0.4 * math.cos(i * 0.31))
+        amp = 24 if alarm else 16
+        y = sy + 70 - env * amp * math.sin(i * (1.7 if alarm else 0.9)) * (0.6 + 0.4 * math.cos(i * 0.31))
         ctx.line_to(x, y)
-    ctx.set_source_rgba(*rgb("#5fe07a"))
+    ctx.set_source_rgba(*rgb(G[0]))
     ctx.set_line_width(3)
     ctx.stroke()
     ctx.rectangle(sx + 8, sy + 8, 30, 4)
-    ctx.set_source_rgba(*rgb("#2c9a48"))
+    ctx.set_source_rgba(*rgb(G[4]))
     ctx.fill()
     # speaker grille and a status light under the screen
     for i in range(7):
@@ -382,7 +432,7 @@ def station_voice_portrait(ctx, w, h, n):
         ctx.set_source_rgba(*rgb("#2c3848"))
         ctx.fill()
     ctx.arc(mx + mw - 22, my + mh - 17, 5, 0, 2 * math.pi)
-    ctx.set_source_rgba(*rgb("#5fe07a"))
+    ctx.set_source_rgba(*rgb(G[0]))
     ctx.fill_preserve()
     ctx.set_source_rgba(*rgb(INK))
     ctx.set_line_width(2)
@@ -393,6 +443,25 @@ def station_voice_portrait(ctx, w, h, n):
     ctx.set_source_rgba(1, 1, 1, 1)
     ctx.set_line_width(3)
     ctx.stroke()
+    if alarm:
+        # warning lamp on the housing
+        ctx.move_to(mx + mw - 30, my - 2)
+        ctx.line_to(mx + mw - 8, my - 2)
+        ctx.line_to(mx + mw - 14, my - 20)
+        ctx.line_to(mx + mw - 24, my - 20)
+        ctx.close_path()
+        ctx.set_source_rgba(*rgb("#ff4a3a"))
+        ctx.fill_preserve()
+        ctx.set_source_rgba(*rgb(INK))
+        ctx.set_line_width(2.4)
+        ctx.stroke()
+        for i in range(3):
+            a = -math.pi * (0.3 + 0.2 * i)
+            ctx.move_to(mx + mw - 19 + 14 * math.cos(a), my - 12 + 14 * math.sin(a))
+            ctx.line_to(mx + mw - 19 + 24 * math.cos(a), my - 12 + 24 * math.sin(a))
+            ctx.set_source_rgba(*rgb("#ffb0a0"))
+            ctx.set_line_width(3)
+            ctx.stroke()
 
 
 # ---------------------------------------------------------------- results-board backdrops
