@@ -1,7 +1,8 @@
-"""Image 31, the time warp: a spinning ring of time, stretched over the whole
-screen while the robot leaves (growing from a dot until it passes the
-camera) and after it arrives (shrinking back).  Magenta in the middle and the
-corners, where the world shows through; solid bands everywhere else.
+"""Image 31, the time warp: a ring of time around a bright vortex, stretched
+over the whole screen while the robot leaves (growing from a dot until its
+core fills the screen at the jump) and after it arrives (shrinking back, so
+the new moment opens from the edges inward).  Magenta in the corners, where
+the world shows through; solid bands everywhere else.
 """
 
 import math
@@ -71,8 +72,37 @@ def time_warp(ctx, w, h, n):
         ctx.set_source_rgba(*rgb("#17212c"))
         ctx.set_line_width(3 if long else 1.5)
         ctx.stroke()
-    # inner glow steps down to the hole
-    for r0, r1, col in ((94, 104, "#52f2ff"), (88, 94, "#c8fbff"), (84, 88, "#ffffff")):
+    # the vortex inside the dial: steps of light toward a white core, with
+    # spiral arms winding in
+    for r, col in ((104, "#2a1f6e"), (86, "#44309a"), (66, "#7a5cff"), (46, "#a99bff"), (28, "#c8fbff"),
+                   (14, "#ffffff")):
+        _ellipse_band(ctx, cx, cy, 0, r, 0, 2 * math.pi, sy)
+        ctx.set_source_rgba(*rgb(col))
+        ctx.fill()
+    for i in range(8):
+        a0 = 2 * math.pi * i / 8
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(1, sy)
+        steps = 30
+        outer, inner = [], []
+        for st in range(steps + 1):
+            t = st / steps
+            r = 100 - 88 * t
+            a = a0 - 2.2 * t
+            wdt = 0.22 * (1 - t) + 0.05
+            outer.append((r * math.cos(a + wdt), r * math.sin(a + wdt)))
+            inner.append((r * math.cos(a - wdt), r * math.sin(a - wdt)))
+        ctx.move_to(*outer[0])
+        for p in outer[1:]:
+            ctx.line_to(*p)
+        for p in reversed(inner):
+            ctx.line_to(*p)
+        ctx.close_path()
+        ctx.restore()
+        ctx.set_source_rgba(*rgb("#52f2ff" if i % 2 == 0 else "#e4dcff"))
+        ctx.fill()
+    for r0, r1, col in ((98, 104, "#52f2ff"), (94, 98, "#0d1520")):
         _ellipse_band(ctx, cx, cy, r0, r1, 0, 2 * math.pi, sy)
         ctx.set_source_rgba(*rgb(col))
         ctx.fill()
