@@ -9,6 +9,8 @@
   build_archives.py sync-manifest    rewrite the manifest's status column
   build_archives.py preview N... --dir DIR
       render pictures to PNG (transparent where the mask is) for a quick look
+  build_archives.py sheet --dir DIR [N...]
+      contact sheets of the pictures with their numbers (tools/assets/sheet.py)
 
 Run with Debian's /usr/bin/python3 (it sees python3-pil, -numpy and -cairo).
 """
@@ -354,6 +356,12 @@ def preview(args):
         print(path)
 
 
+def sheet(args):
+    import sheet as contact
+    entries, drawings = load_manifest(check_status=False)
+    contact.command(args, entries, drawings, ASSETS)
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     sub = ap.add_subparsers(dest="command", required=True)
@@ -372,10 +380,16 @@ def main():
     pv = sub.add_parser("preview")
     pv.add_argument("numbers", type=int, nargs="+")
     pv.add_argument("--dir", default=".")
+    sh = sub.add_parser("sheet")
+    sh.add_argument("numbers", type=int, nargs="*")
+    sh.add_argument("--dir", default=".")
+    sh.add_argument("--cols", type=int, default=8)
+    sh.add_argument("--cell", default="200x140")
+    sh.add_argument("--per-page", type=int, default=64)
     args = ap.parse_args()
     try:
         {"resources": build_resources, "levels": build_levels, "check": check,
-         "sync-manifest": sync_manifest, "preview": preview}[args.command](args)
+         "sync-manifest": sync_manifest, "preview": preview, "sheet": sheet}[args.command](args)
     except BuildError as e:
         print(f"error: {e}", file=sys.stderr)
         return 1
