@@ -1,0 +1,6 @@
+// Stand-in until the text table is linked in; replaced by the text table.
+#include "view/text_table.h"
+
+__attribute__((weak)) const char *room_label_text(int) {
+    return "";
+}
