@@ -1,0 +1,321 @@
+// The world picture of draw_game_frame against the real archive: pictures
+// land where their entities are, mirrored, faded, lit, shrunk or culled as
+// asked, and the background splits at the horizon.
+#include "test_game_view_fixture.h"
+
+#include <cstring>
+
+static constexpr int MASK16 = 0xF81F;
+
+// Camera (1000, 600): an entity at world (1200, 700) is at screen (200, 100).
+static constexpr int WX = 1200, WY = 700, SX = 200, SY = 100;
+
+TEST_F(GameView, WallPictureLandsAtItsScreenPosition) {
+    place(KIND_WALL, 0, WX, WY);
+    BITMAP *shown = frame();
+    BITMAP *pic = res.images[0];
+    int checked = 0;
+    for (int y = 0; y < pic->h; y++) {
+        for (int x = 0; x < pic->w; x++) {
+            int c = px(pic, x, y);
+            if (c != MASK16) {
+                ASSERT_EQ(px(shown, SX + x, SY + y), c) << x << "," << y;
+                checked++;
+            }
+        }
+    }
+    EXPECT_GT(checked, pic->w * pic->h / 2);
+}
+
+TEST_F(GameView, DrawGameFramePresentsTheComposedBuffer) {
+    place(KIND_WALL, 0, WX, WY);
+    draw_game_frame();
+    ASSERT_NE(platform.presented, nullptr);
+    EXPECT_TRUE(same(platform.presented, display.back_buffer));
+}
+
+// flip 1 mirrors left-right, 2 draws like 0, anything else draws nothing.
+TEST_F(GameView, FlipValuesMirrorKeepOrHide) {
+    BITMAP *empty = frame();
+    Entity *r = place(KIND_BACK_DECOR, 1, WX, WY);
+    BITMAP *pic = res.images[1];
+    struct Row {
+        int flip;
+        bool drawn, mirrored;
+    } rows[] = {{0, true, false}, {1, true, true}, {2, true, false}, {3, false, false}, {-1, false, false}};
+    for (const Row &row : rows) {
+        r->flip = row.flip;
+        BITMAP *shown = frame();
+        if (!row.drawn) {
+            EXPECT_TRUE(same(shown, empty)) << "flip " << row.flip;
+            continue;
+        }
+        int wrong = 0;
+        for (int y = 0; y < pic->h; y++) {
+            for (int x = 0; x < pic->w; x++) {
+                int c = px(pic, x, y);
+                int sx = row.mirrored ? SX + pic->w - 1 - x : SX + x;
+                wrong += c != MASK16 && px(shown, sx, SY + y) != c;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "flip " << row.flip;
+    }
+}
+
+// A half-turned picture is the picture upside down; mirrored by the
+// vertical flip and half a turn, it is the mirror image upside down.
+TEST_F(GameView, RotationTurnsAboutTheCentre) {
+    Entity *e = place(KIND_BACK_DECOR, 0, WX, WY);
+    e->angle = 128;
+    BITMAP *shown = frame();
+    BITMAP *pic = res.images[0];
+    int wrong = 0;
+    for (int y = 1; y < pic->h - 1; y++) {
+        for (int x = 1; x < pic->w - 1; x++) {
+            int c = px(pic, x, y);
+            wrong += c != MASK16 && px(shown, SX + pic->w - 1 - x, SY + pic->h - 1 - y) != c;
+        }
+    }
+    EXPECT_LE(wrong, pic->w + pic->h) << "only edge rounding may differ";
+}
+
+static void channels(int c, int out[3]) {
+    out[0] = getr16(c), out[1] = getg16(c), out[2] = getb16(c);
+}
+
+// Between two colours, channel by channel, with a step of rounding.
+static bool between(int mixed, int a, int b) {
+    int m[3], x[3], y[3];
+    channels(mixed, m), channels(a, x), channels(b, y);
+    for (int i = 0; i < 3; i++) {
+        int lo = std::min(x[i], y[i]) - 8, hi = std::max(x[i], y[i]) + 8;
+        if (m[i] < lo || m[i] > hi) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST_F(GameView, FadedSpriteBlendsSpriteAndBackground) {
+    BITMAP *empty = frame();
+    Entity *e = place(KIND_BACK_DECOR, 1, WX, WY);
+    e->fade = 128;
+    BITMAP *shown = frame();
+    BITMAP *pic = res.images[1];
+    int mixed = 0, outside = 0, strong = 0;
+    for (int y = 0; y < pic->h; y++) {
+        for (int x = 0; x < pic->w; x++) {
+            int c = px(pic, x, y), bg = px(empty, SX + x, SY + y), got = px(shown, SX + x, SY + y);
+            if (c == MASK16) {
+                outside += got != bg;
+                continue;
+            }
+            EXPECT_TRUE(between(got, c, bg)) << x << "," << y;
+            int a[3], b[3];
+            channels(c, a), channels(bg, b);
+            if (std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) > 120) {
+                strong++;
+                mixed += got != c && got != bg;
+            }
+        }
+    }
+    EXPECT_EQ(outside, 0) << "the mask stays transparent";
+    ASSERT_GT(strong, 50);
+    EXPECT_GT(mixed, strong * 9 / 10) << "translucent: neither sprite nor background";
+}
+
+TEST_F(GameView, FadeExtremesInvisibleAndWhite) {
+    BITMAP *empty = frame();
+    Entity *e = place(KIND_BACK_DECOR, 1, WX, WY);
+    e->fade = 255;
+    EXPECT_TRUE(same(frame(), empty)) << "fade 255 is invisible";
+
+    e->fade = -255;
+    BITMAP *shown = frame();
+    BITMAP *pic = res.images[1];
+    int white = makecol16(255, 255, 255), wrong = 0, lit = 0;
+    for (int y = 0; y < pic->h; y++) {
+        for (int x = 0; x < pic->w; x++) {
+            if (px(pic, x, y) == MASK16) {
+                wrong += px(shown, SX + x, SY + y) != px(empty, SX + x, SY + y);
+            } else {
+                lit++;
+                wrong += px(shown, SX + x, SY + y) != white;
+            }
+        }
+    }
+    EXPECT_GT(lit, 0);
+    EXPECT_EQ(wrong, 0) << "fade -255 is solid white where the sprite is";
+}
+
+TEST_F(GameView, ShrinkTowardTheTopLeftCorner) {
+    BITMAP *empty = frame();
+    Entity *e = place(KIND_BACK_DECOR, 0, WX, WY);
+    BITMAP *pic = res.images[0];
+    e->shrink = 100;
+    EXPECT_TRUE(same(frame(), empty)) << "shrink 100 draws nothing";
+
+    e->shrink = 50;
+    BITMAP *shown = frame();
+    int w = pic->w / 2, h = pic->h / 2;
+    EXPECT_EQ(differing(shown, empty, SX + w, SY, SX + pic->w, SY + pic->h), 0);
+    EXPECT_EQ(differing(shown, empty, SX, SY + h, SX + pic->w, SY + pic->h), 0);
+    EXPECT_GT(differing(shown, empty, SX, SY, SX + w, SY + h), w * h / 2);
+}
+
+// Just off any edge nothing is touched; one pixel in, the picture shows.
+TEST_F(GameView, EntitiesOffScreenAreCulled) {
+    BITMAP *empty = frame();
+    BITMAP *pic = res.images[8];
+    int cx = play.camera_x, cy = play.camera_y;
+    struct Row {
+        int sx, sy;
+        bool visible;
+    } rows[] = {
+        {1024, 300, false}, {-pic->w, 300, false}, {300, 768, false}, {300, -pic->h, false},
+        {1023, 300, true},  {1 - pic->w, 300, true},  {300, 767, true},  {300, 1 - pic->h, true},
+    };
+    for (const Row &row : rows) {
+        reset_world();
+        Entity *e = place(KIND_BOX, 8, cx + row.sx, cy + row.sy);
+        e->fade = 100; // the composing path too
+        EXPECT_EQ(!same(frame(), empty), row.visible) << row.sx << "," << row.sy;
+    }
+}
+
+TEST_F(GameView, NoPictureSubtypeSixDrawsNothingAtAll) {
+    BITMAP *empty = frame();
+    Entity *e = place(KIND_POD, NO_IMAGE, WX, WY);
+    e->width = 50, e->height = 50;
+    e->subtype = 6;
+    e->param3 = 200; // would ask for a flash if it were walked
+    EXPECT_TRUE(same(frame(), empty));
+}
+
+TEST_F(GameView, PodFlashWhitensTheWholeScreen) {
+    Entity *e = place(KIND_POD, 8, WX, WY);
+    e->param3 = 255;
+    BITMAP *shown = frame();
+    int white = makecol16(255, 255, 255);
+    EXPECT_EQ(px(shown, 0, 0), white);
+    EXPECT_EQ(px(shown, 1023, 767), white);
+    EXPECT_EQ(px(shown, SX + 5, SY + 5), white);
+}
+
+TEST_F(GameView, BlackoutLeavesOnlyBlack) {
+    place(KIND_WALL, 0, WX, WY);
+    view.blackout = true;
+    BITMAP *shown = frame();
+    int lit = 0;
+    for (int y = 0; y < SCREEN_H_PX; y += 7) {
+        for (int x = 0; x < SCREEN_W_PX; x += 7) {
+            lit += px(shown, x, y) != 0;
+        }
+    }
+    EXPECT_EQ(lit, 0);
+}
+
+// Above the horizon the star field, below it the level background; the
+// stars move at a fifth of the camera's speed.
+TEST_F(GameView, HorizonSplitsStarsAndBackground) {
+    BITMAP *ground = frame();
+    play.horizon_y = 100000;
+    BITMAP *sky = frame();
+    play.horizon_y = play.camera_y + 300;
+    BITMAP *split = frame();
+    EXPECT_EQ(differing(split, sky, 0, 0, 1024, 301), 0);
+    EXPECT_EQ(differing(split, ground, 0, 301, 1024, 768), 0);
+    EXPECT_GT(differing(sky, ground, 0, 0, 1024, 768), 1024 * 768 / 2);
+
+    // Five pixels of camera move the stars by one.
+    play.horizon_y = 100000;
+    play.camera_x += 5;
+    BITMAP *moved = frame();
+    EXPECT_EQ(differing(moved, sky, 0, 0, 1023, 768) == 0, false);
+    int shifted = 0;
+    for (int y = 0; y < 768; y += 3) {
+        for (int x = 0; x < 1023; x++) {
+            shifted += px(moved, x, y) != px(sky, x + 1, y);
+        }
+    }
+    EXPECT_EQ(shifted, 0);
+}
+
+// Windows onto space: the stars show through the panes and nowhere else;
+// the frame keeps its colours and the outside its background.
+TEST_F(GameView, WindowShowsStarsThroughThePanesOnly) {
+    BITMAP *ground = frame();
+    play.horizon_y = 100000;
+    BITMAP *sky = frame();
+    play.horizon_y = -100000;
+    Entity *w = place(KIND_BACK_DECOR, 90, WX, WY);
+    w->state = 75;
+    BITMAP *shown = frame();
+    BITMAP *pic = res.images[90];
+
+    // The outside: the region of pic(1, 1)'s colour that touches (1, 1).
+    std::vector<char> outside(pic->w * pic->h, 0);
+    std::vector<int> todo = {1 + pic->w};
+    int flat = px(pic, 1, 1);
+    outside[1 + pic->w] = 1;
+    while (!todo.empty()) {
+        int i = todo.back();
+        todo.pop_back();
+        int x = i % pic->w, y = i / pic->w;
+        const int step[4][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+        for (const auto &s : step) {
+            int nx = x + s[0], ny = y + s[1];
+            if (nx >= 0 && ny >= 0 && nx < pic->w && ny < pic->h && !outside[nx + ny * pic->w] &&
+                px(pic, nx, ny) == flat) {
+                outside[nx + ny * pic->w] = 1;
+                todo.push_back(nx + ny * pic->w);
+            }
+        }
+    }
+    int panes = 0, wrong_pane = 0, wrong_out = 0, wrong_frame = 0;
+    for (int y = 0; y < pic->h; y++) {
+        for (int x = 0; x < pic->w; x++) {
+            int got = px(shown, SX + x, SY + y), c = px(pic, x, y);
+            if (outside[x + y * pic->w]) {
+                wrong_out += got != px(ground, SX + x, SY + y);
+            } else if (c == MASK16) {
+                panes++;
+                wrong_pane += got != px(sky, SX + x, SY + y);
+            } else {
+                wrong_frame += got != c;
+            }
+        }
+    }
+    EXPECT_GT(panes, 100);
+    EXPECT_EQ(wrong_pane, 0) << "panes show the sky behind";
+    EXPECT_EQ(wrong_out, 0) << "outside the frame the background stays";
+    EXPECT_EQ(wrong_frame, 0);
+    EXPECT_EQ(differing(shown, ground, 0, 0, 1024, SY), 0);
+}
+
+TEST_F(GameView, WarpPictureIsScaledAndCentred) {
+    BITMAP *empty = frame();
+    BITMAP *pic = res.images[31];
+    // Half size: 512x384 at (256, 192), the picture's own size here.
+    play.warp_factor = 0.5f;
+    BITMAP *shown = frame();
+    int wrong = 0, drawn = 0;
+    for (int y = 0; y < 384; y++) {
+        for (int x = 0; x < 512; x++) {
+            int c = px(pic, x * pic->w / 512, y * pic->h / 384);
+            if (c != MASK16) {
+                drawn++;
+                wrong += px(shown, 256 + x, 192 + y) != c;
+            }
+        }
+    }
+    EXPECT_GT(drawn, 1000);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(differing(shown, empty, 0, 0, 1024, 192), 0);
+    EXPECT_EQ(differing(shown, empty, 0, 576, 1024, 768), 0);
+    EXPECT_EQ(differing(shown, empty, 0, 0, 256, 768), 0);
+    EXPECT_EQ(differing(shown, empty, 768, 0, 1024, 768), 0);
+
+    play.warp_factor = 0.0f;
+    EXPECT_TRUE(same(frame(), empty)) << "factor 0 hides it";
+}
