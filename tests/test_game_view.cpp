@@ -319,3 +319,30 @@ TEST_F(GameView, WarpPictureIsScaledAndCentred) {
     play.warp_factor = 0.0f;
     EXPECT_TRUE(same(frame(), empty)) << "factor 0 hides it";
 }
+
+// Faded sprites blend only the square their picture can turn in; the
+// picture must be the one blending the whole scratch gives.
+TEST_F(GameView, FadedTurnedSpritesMatchTheWholeScratchPicture) {
+    BITMAP *empty = frame();
+    BITMAP *expect = create_bitmap(SCREEN_W_PX, SCREEN_H_PX);
+    struct Row {
+        int image, angle, flip, fade;
+    } rows[] = {{1, 0, 0, 100}, {1, 37, 1, 60}, {1, 200, 0, -90}, {32, 77, 0, 30}, {90, 64, 0, 150}};
+    for (const Row &row : rows) {
+        reset_world();
+        Entity *e = place(KIND_BACK_DECOR, row.image, WX, WY);
+        e->angle = row.angle, e->flip = row.flip, e->fade = row.fade;
+        BITMAP *shown = frame();
+        BITMAP *s = compose_in_scratch(res.images[row.image], row.angle, row.flip);
+        blit(empty, expect, 0, 0, 0, 0, SCREEN_W_PX, SCREEN_H_PX);
+        if (row.fade > 0) {
+            set_trans_blender(0, 0, 0, 255 - row.fade);
+            draw_trans_sprite(expect, s, SX - 50, SY - 50);
+        } else {
+            set_trans_blender(-row.fade, -row.fade, -row.fade, 255);
+            draw_lit_sprite(expect, s, SX - 50, SY - 50, -row.fade);
+        }
+        EXPECT_TRUE(same(shown, expect)) << "image " << row.image << " angle " << row.angle;
+    }
+    destroy_bitmap(expect);
+}

@@ -383,3 +383,39 @@ TEST(RoomLabel, TextDimsWithBrightness) {
         EXPECT_EQ(rgb[2], row.bl);
     }
 }
+
+// The curtain works only the rows its curve can reach; the picture must be
+// the one a whole sheet gives.
+TEST_F(GameView, CurtainMatchesTheWholeSheetPicture) {
+    place(KIND_WALL, 0, 1300, 1000);
+    BITMAP *open = frame();
+    // Points a curtain can reach: closing ones start at 0 and only fall.
+    const int sets[][4] = {{700, 20, 300, 500}, {40, 400, 760, 10}, {300, 300, 300, 300},
+                           {766, 700, 760, 767}, {50, 60, 700, 800}, {-30, 400, 760, -10}};
+    BITMAP *sheet = create_bitmap(SCREEN_W_PX, SCREEN_H_PX);
+    BITMAP *expect = create_bitmap(SCREEN_W_PX, SCREEN_H_PX);
+    for (int direction : {-1, 1}) {
+        for (const auto &ys : sets) {
+            if (direction > 0 && std::min({ys[0], ys[1], ys[2], ys[3]}) < 0) {
+                continue;
+            }
+            view.wipe.direction = direction;
+            std::copy(ys, ys + 4, view.wipe.y);
+            int points[8] = {0, ys[0], 307, ys[1], 614, ys[2], 1024, ys[3]};
+            int mask = makecol16(255, 0, 255), black = 0;
+            clear_to_color(sheet, direction < 0 ? black : mask);
+            spline(sheet, points, direction < 0 ? mask : black);
+            if (direction < 0) {
+                floodfill(sheet, 1, 767, mask);
+            } else {
+                floodfill(sheet, 1, 1, black);
+            }
+            blit(open, expect, 0, 0, 0, 0, SCREEN_W_PX, SCREEN_H_PX);
+            draw_sprite(expect, sheet, 0, 0);
+            EXPECT_TRUE(same(frame(), expect)) << direction << ": " << ys[0] << " " << ys[1] << " " << ys[2]
+                                               << " " << ys[3];
+        }
+    }
+    destroy_bitmap(sheet);
+    destroy_bitmap(expect);
+}

@@ -41,6 +41,9 @@ void draw_entity_picture(BITMAP *bmp, const Entity *e, int sx, int sy);
 // A picture composed at (50, 50) of the scratch that fits it, as faded
 // sprites and the ghost are; returns that scratch.
 BITMAP *compose_in_scratch(BITMAP *pic, int angle, int flip);
+// Draws scratch `s`, holding `pic` composed at (50, 50), translucently with
+// its corner 50 up-left of (sx, sy); the blender must be set.
+void draw_scratch_trans(BITMAP *bmp, BITMAP *s, BITMAP *pic, int sx, int sy, int angle);
 // Draws `pic` with the view's rotation and mirroring rule; false when the
 // flip value draws nothing.
 bool draw_turned(BITMAP *dst, BITMAP *pic, int x, int y, int angle, int flip);

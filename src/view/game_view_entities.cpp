@@ -66,6 +66,36 @@ static BITMAP *scratch_for(int w, int h) {
     return display.scratch_large;
 }
 
+struct SavedClip {
+    int x1, y1, x2, y2;
+};
+
+// Only the square a picture can turn in holds anything but mask colour in
+// its scratch: clipping the target to it spares blending a mostly empty
+// scratch. What is drawn stays the same.
+static SavedClip clip_to_picture(BITMAP *bmp, const BITMAP *pic, int sx, int sy, int angle) {
+    SavedClip c;
+    get_clip_rect(bmp, &c.x1, &c.y1, &c.x2, &c.y2);
+    if (angle == 0) {
+        add_clip_rect(bmp, sx, sy, sx + pic->w - 1, sy + pic->h - 1);
+    } else {
+        int r = (int)(fixtof(fixhypot(itofix(pic->w), itofix(pic->h))) / 2) + 2;
+        int cx = sx + pic->w / 2, cy = sy + pic->h / 2;
+        add_clip_rect(bmp, cx - r, cy - r, cx + r, cy + r);
+    }
+    return c;
+}
+
+static void restore_clip(BITMAP *bmp, const SavedClip &c) {
+    set_clip_rect(bmp, c.x1, c.y1, c.x2, c.y2);
+}
+
+void draw_scratch_trans(BITMAP *bmp, BITMAP *s, BITMAP *pic, int sx, int sy, int angle) {
+    SavedClip c = clip_to_picture(bmp, pic, sx, sy, angle);
+    draw_trans_sprite(bmp, s, sx - SCRATCH_MARGIN, sy - SCRATCH_MARGIN);
+    restore_clip(bmp, c);
+}
+
 BITMAP *compose_in_scratch(BITMAP *pic, int angle, int flip) {
     BITMAP *s = scratch_for(pic->w, pic->h);
     clear_to_color(s, mask_colour());
@@ -80,13 +110,15 @@ static void draw_faded(BITMAP *bmp, BITMAP *pic, const Entity *e, int sx, int sy
     BITMAP *s = compose_in_scratch(pic, e->angle, e->flip);
     if (e->fade > 0) {
         set_trans_blender(0, 0, 0, 255 - e->fade);
-        draw_trans_sprite(bmp, s, sx - SCRATCH_MARGIN, sy - SCRATCH_MARGIN);
+        draw_scratch_trans(bmp, s, pic, sx, sy, e->angle);
         return;
     }
     // Lit toward grey v by v/255: at -255 the sprite is solid white.
     int v = -e->fade;
     set_trans_blender(v, v, v, 255);
+    SavedClip c = clip_to_picture(bmp, pic, sx, sy, e->angle);
     draw_lit_sprite(bmp, s, sx - SCRATCH_MARGIN, sy - SCRATCH_MARGIN, v);
+    restore_clip(bmp, c);
 }
 
 // Image 443 and anything else outside the table is no picture.

@@ -61,7 +61,7 @@ void draw_ghost(const ViewTarget &t) {
         }
         BITMAP *s = compose_in_scratch(pic, im.angle, im.flip);
         set_trans_blender(0, 0, 0, GHOST_ALPHA);
-        draw_trans_sprite(t.bmp, s, sx - 50, sy - 50);
+        draw_scratch_trans(t.bmp, s, pic, sx, sy, im.angle);
     }
 }
 

@@ -51,6 +51,18 @@ static void curve_points(int points[8]) {
     }
 }
 
+// The curve never goes below its lowest control point, so nothing under
+// the row after it can be black: the sheet is worked and drawn only down to
+// that row. The picture is the same as with the whole sheet.
+static int sheet_bottom() {
+    int low = view.wipe.y[0];
+    for (int y : view.wipe.y) {
+        low = y > low ? y : low;
+    }
+    // One row of slack for the rounding of the curve's points.
+    return low + 2 < SCREEN_H_PX - 1 ? low + 2 : SCREEN_H_PX - 1;
+}
+
 void draw_wipe(BITMAP *bmp) {
     const Wipe &w = view.wipe;
     BITMAP *c = display.wipe_bitmap;
@@ -58,21 +70,27 @@ void draw_wipe(BITMAP *bmp) {
     int black = makecol(0, 0, 0);
     int points[8];
     curve_points(points);
+    int bottom = sheet_bottom();
+    if (w.direction != 0 && bottom < 0) {
+        return; // the whole curve is above the screen: nothing is covered
+    }
     switch (w.direction) {
     case -1:
         // Opening: the part below the curve is cut out of a black sheet.
+        // The bottom row lies wholly below the curve, in the same region
+        // as (1, 767).
+        set_clip_rect(c, 0, 0, SCREEN_W_PX - 1, bottom);
         clear_to_color(c, black);
         spline(c, points, mask);
-        floodfill(c, 1, SCREEN_H_PX - 1, mask);
-        draw_sprite(bmp, c, 0, 0);
-        return;
+        floodfill(c, 1, bottom, mask);
+        break;
     case 1:
         // Closing: the part above the curve is blacked in.
+        set_clip_rect(c, 0, 0, SCREEN_W_PX - 1, bottom);
         clear_to_color(c, mask);
         spline(c, points, black);
         floodfill(c, 1, 1, black);
-        draw_sprite(bmp, c, 0, 0);
-        return;
+        break;
     default:
         // A finished closing keeps the screen black until the next opening.
         if (w.y[0] > SCREEN_H_PX) {
@@ -80,4 +98,6 @@ void draw_wipe(BITMAP *bmp) {
         }
         return;
     }
+    set_clip_rect(c, 0, 0, SCREEN_W_PX - 1, SCREEN_H_PX - 1);
+    masked_blit(c, bmp, 0, 0, 0, 0, SCREEN_W_PX, bottom + 1);
 }
