@@ -62,21 +62,32 @@ TEST_F(GameView, FlipValuesMirrorKeepOrHide) {
     }
 }
 
-// A half-turned picture is the picture upside down; mirrored by the
-// vertical flip and half a turn, it is the mirror image upside down.
+// A half turn puts the picture upside down; mirrored (a vertical flip plus
+// half a turn) and half-turned, it is only flipped top to bottom.
 TEST_F(GameView, RotationTurnsAboutTheCentre) {
-    Entity *e = place(KIND_BACK_DECOR, 0, WX, WY);
-    e->angle = 128;
-    BITMAP *shown = frame();
-    BITMAP *pic = res.images[0];
-    int wrong = 0;
-    for (int y = 1; y < pic->h - 1; y++) {
-        for (int x = 1; x < pic->w - 1; x++) {
-            int c = px(pic, x, y);
-            wrong += c != MASK16 && px(shown, SX + pic->w - 1 - x, SY + pic->h - 1 - y) != c;
+    Entity *e = place(KIND_BACK_DECOR, 1, WX, WY);
+    BITMAP *pic = res.images[1];
+    struct Row {
+        int flip;
+        bool mirror_x;
+    } rows[] = {{0, true}, {2, true}, {1, false}};
+    for (const Row &row : rows) {
+        e->angle = 128;
+        e->flip = row.flip;
+        BITMAP *shown = frame();
+        int wrong = 0, drawn = 0;
+        for (int y = 1; y < pic->h - 1; y++) {
+            for (int x = 1; x < pic->w - 1; x++) {
+                int c = px(pic, x, y);
+                int tx = row.mirror_x ? pic->w - 1 - x : x;
+                if (c != MASK16) {
+                    drawn++;
+                    wrong += px(shown, SX + tx, SY + pic->h - 1 - y) != c;
+                }
+            }
         }
+        EXPECT_LE(wrong, drawn / 50) << "flip " << row.flip << ": only edge rounding may differ";
     }
-    EXPECT_LE(wrong, pic->w + pic->h) << "only edge rounding may differ";
 }
 
 static void channels(int c, int out[3]) {

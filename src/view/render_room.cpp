@@ -2,6 +2,7 @@
 // top-left pixel is the room's corner instead of the camera.
 #include "view/render_room.h"
 
+#include "frame/display.h"
 #include "frame/resources.h"
 #include "view/game_view.h"
 #include "view/png_write.h"
@@ -76,11 +77,16 @@ BITMAP *render_room_bitmap(const RoomRect &area, const std::vector<RoomPath> &pa
     // The walk counts down the marker and collects instance numbers: a
     // room picture must leave the running view as it was.
     int marker = view.marker_timer, listed = view.instance_list_count, flash = view.flash_alpha;
+    // Entity overlays draw into the back buffer at screen positions: for
+    // the length of the walk the room bitmap is the back buffer.
+    BITMAP *back_buffer = display.back_buffer;
+    display.back_buffer = b;
     ViewTarget t = {b, area.left, area.top};
     draw_background(t);
     for (Entity *e = world.head; e; e = e->next) {
         draw_entity(t, e);
     }
+    display.back_buffer = back_buffer;
     view.marker_timer = marker;
     view.instance_list_count = listed;
     view.flash_alpha = flash;
