@@ -357,3 +357,41 @@ TEST_F(GameView, FadedTurnedSpritesMatchTheWholeScratchPicture) {
     }
     destroy_bitmap(expect);
 }
+
+// Alpha 255 copies the tiles; anything less blends them over what is there
+// (the title backdrop fades in this way).
+TEST_F(GameView, TiledLayerCopiesOrBlends) {
+    BITMAP *opaque = create_bitmap(300, 200), *faint = create_bitmap(300, 200);
+    keep.push_back(opaque), keep.push_back(faint);
+    clear_to_color(opaque, 0);
+    clear_to_color(faint, 0);
+    draw_tiled_layer_at(21, 1.0f, opaque, 0, 0, 255, 0, 0);
+    draw_tiled_layer_at(21, 1.0f, faint, 0, 0, 128, 0, 0);
+    int brighter = 0, lit = 0;
+    for (int y = 0; y < 200; y++) {
+        for (int x = 0; x < 300; x++) {
+            int a = px(opaque, x, y), b = px(faint, x, y);
+            if (getr16(a) + getg16(a) + getb16(a) > 200) {
+                lit++;
+                brighter += getr16(b) + getg16(b) + getb16(b) < getr16(a) + getg16(a) + getb16(a) - 60;
+                EXPECT_TRUE(between(b, a, 0)) << x << "," << y;
+            }
+        }
+    }
+    ASSERT_GT(lit, 10) << "the star field has bright stars";
+    EXPECT_EQ(brighter, lit) << "half alpha over black: every star dimmer";
+    // The tiling repeats with the picture's size, whatever the camera.
+    BITMAP *star = res.images[21];
+    BITMAP *big = create_bitmap(star->w * 2 + 20, star->h * 2 + 20);
+    keep.push_back(big);
+    draw_tiled_layer_at(21, 1.0f, big, 0, 0, 255, 12345, 678);
+    int checked = 0;
+    for (int y = 0; y + star->h < big->h; y += 7) {
+        for (int x = 0; x + star->w < big->w; x += 7) {
+            ASSERT_EQ(px(big, x, y), px(big, x + star->w, y));
+            ASSERT_EQ(px(big, x, y), px(big, x, y + star->h));
+            checked++;
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}

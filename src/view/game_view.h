@@ -33,6 +33,9 @@ void draw_tiled_layer_at(int image, float factor, BITMAP *target, int offset_x, 
 // horizon, star field above it.
 void draw_background(const ViewTarget &t);
 
+// A window decor at (sx, sy): the star field through its panes.
+void draw_space_window(const ViewTarget &t, const Entity *e, BITMAP *pic, int sx, int sy);
+
 // One entity of the walk (picture, window, label, robot decorations,
 // overlay); ticks and the ghost are the walk's business.
 void draw_entity(const ViewTarget &t, Entity *e);

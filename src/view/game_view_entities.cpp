@@ -12,8 +12,6 @@
 
 #include <cstdio>
 
-void draw_space_window(const ViewTarget &t, const Entity *e, BITMAP *pic, int sx, int sy);
-
 static constexpr int WINDOW_STATE = 75;
 static constexpr int NO_PICTURE_SKIP_SUBTYPE = 6;
 static constexpr int MARKER_IMAGE = 285;

@@ -76,8 +76,7 @@ void draw_pod_flash(BITMAP *bmp, int alpha) {
 }
 
 void draw_instance_list(BITMAP *bmp) {
-    if (!view.instance_numbers_shown || view.instance_numbers_shown < 0 || !play.timepad_present ||
-        view.time_lock) {
+    if (view.instance_numbers_shown <= 0 || !play.timepad_present || view.time_lock) {
         return;
     }
     BITMAP *icon = res.images[INSTANCE_ICON];
