@@ -1,6 +1,8 @@
 // Weak stand-ins for the drawing of the HUD, the end, death and pause
-// screens, the dialog box, the replay viewer and the entity overlays: each
-// is replaced by the real routine when its part is linked in.
+// screens, the dialog box, the replay viewer and the entity overlays. When
+// a real routine lands, delete its line here: in one static library a weak
+// definition already linked keeps the linker from pulling in a member that
+// nothing else needs, and the stand-in would silently win.
 #include "view/view_hooks.h"
 
 __attribute__((weak)) void draw_entity_overlay(int, Entity *, int) {}
