@@ -1,0 +1,8 @@
+#include "view/view_state.h"
+
+ViewState view;
+
+void reset_view_state() {
+    // The ghost belongs to the replay code; the view only forgets it.
+    view = ViewState();
+}

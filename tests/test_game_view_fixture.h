@@ -1,0 +1,97 @@
+// Shared by the game view tests: the real archive loaded headless once per
+// suite, a clean world, play state and view for every test, and helpers
+// that compare whole frames.
+#pragma once
+
+#include "frame/display.h"
+#include "frame/platform.h"
+#include "frame/resources.h"
+#include "frame/startup.h"
+#include "view/game_view.h"
+#include "view/view_state.h"
+#include "world/entity.h"
+#include "world/play_state.h"
+
+#include <gtest/gtest.h>
+
+class GameView : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        platform_reset(PLATFORM_HEADLESS);
+        startup();
+    }
+    static void TearDownTestSuite() { shutdown(); }
+
+    void SetUp() override {
+        reset_world();
+        reset_play_state();
+        reset_view_state();
+        // A room larger than the screen, camera somewhere inside, the
+        // horizon far above: the whole screen shows the level background.
+        play.room_left = 0;
+        play.room_top = 0;
+        play.room_right = 4000;
+        play.room_bottom = 3000;
+        play.horizon_y = -100000;
+        play.camera_x = 1000;
+        play.camera_y = 600;
+        // The curtain is open and idle.
+        view.wipe.direction = 0;
+        for (int &y : view.wipe.y) {
+            y = -1;
+        }
+    }
+    void TearDown() override {
+        for (BITMAP *b : keep) {
+            destroy_bitmap(b);
+        }
+        reset_world();
+        reset_view_state();
+    }
+
+    // The composed back buffer as it stands, kept for comparison.
+    BITMAP *frame() {
+        compose_game_frame();
+        BITMAP *b = create_bitmap(SCREEN_W_PX, SCREEN_H_PX);
+        blit(display.back_buffer, b, 0, 0, 0, 0, SCREEN_W_PX, SCREEN_H_PX);
+        keep.push_back(b);
+        return b;
+    }
+
+    static Entity *place(int kind, int image, int x, int y) {
+        Entity *e = create_entity(kind);
+        e->frame_image = image;
+        e->x = x;
+        e->y = y;
+        e->subtype = 0;
+        if (image != NO_IMAGE) {
+            e->width = res.images[image]->w;
+            e->height = res.images[image]->h;
+        }
+        return e;
+    }
+
+    static int px(BITMAP *b, int x, int y) { return getpixel(b, x, y); }
+
+    static bool same(BITMAP *a, BITMAP *b) {
+        for (int y = 0; y < a->h; y++) {
+            if (memcmp(a->line[y], b->line[y], a->w * 2) != 0) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Pixels that differ between two frames inside a rectangle.
+    static int differing(BITMAP *a, BITMAP *b, int x0, int y0, int x1, int y1) {
+        int n = 0;
+        for (int y = y0; y < y1; y++) {
+            for (int x = x0; x < x1; x++) {
+                n += getpixel(a, x, y) != getpixel(b, x, y);
+            }
+        }
+        return n;
+    }
+
+    std::vector<BITMAP *> keep;
+};
