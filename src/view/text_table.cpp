@@ -30,7 +30,7 @@ static const char *const NAMES[TEXT_NAME_COUNT] = {
     "Secret Tip: Press DOWN to face the crowd and stay, then Follow the Leader: watch the dance, and play!",
 };
 
-const TextTable text_table = {NAMES, DIALOG_LINE_TEXT};
+TextTable text_table = {NAMES, DIALOG_LINE_TEXT};
 
 const char *text_name(int index) {
     if (index < 0 || index >= TEXT_NAME_COUNT) {

@@ -18,7 +18,8 @@ struct TextTable {
     const char *const *lines; // DIALOG_LINES entries
 };
 
-extern const TextTable text_table;
+// The texts are fixed; only tests point the table at texts of their own.
+extern TextTable text_table;
 
 // Each returns null for a number outside its range, so that a bad level
 // value draws nothing instead of reading past a table.
