@@ -169,6 +169,27 @@ TEST_F(DialogTest, SequenceRunToItsEndIsRememberedForLaterAttempts) {
     EXPECT_FALSE(dialog.shown_before[10]);
 }
 
+TEST_F(DialogTest, SeenOncePerPlayThroughRunsSilentlyOnTheNextAttempt) {
+    settings.play_dialogs = 1;
+    ASSERT_TRUE(try_start_dialog(5, 0, 0, false));
+    for (int frame = 0; frame < 5000 && dialog_running(); frame++) {
+        play.frame_counter = frame;
+        run_dialog_frame();
+    }
+    ASSERT_FALSE(dialog_running());
+    reset_play_state(); // a restart: the level and its events start over
+    reset_dialog_attempt();
+    platform.sound_log.clear();
+    ASSERT_TRUE(try_start_dialog(5, 0, 0, false));
+    EXPECT_TRUE(dialog.dialog_skip);
+    run_dialog_frame();
+    EXPECT_FALSE(dialog_running()); // all twelve lines in one frame
+    EXPECT_TRUE(platform.sound_log.empty());
+    ASSERT_NE(play.event_list, nullptr); // its door still opens
+    EXPECT_EQ(play.event_list->type, 4);
+    EXPECT_EQ(play.event_list->arg1, 1);
+}
+
 TEST_F(DialogTest, AbandonedSequenceIsNotRemembered) {
     run_steps({{OP_CLEAR_TEXT, 0, 0, 0, nullptr}});
     abandon_dialog();

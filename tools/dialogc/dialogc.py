@@ -139,6 +139,29 @@ SIMPLE_WORDS = {
 SIGNAL_KINDS = {"on": 4, "off": 5, "break": 8}
 
 
+def describe(op, a, b):
+    """A step as it is written in the file."""
+    for words, step in SIMPLE_WORDS.items():
+        if step == (op, a, b):
+            return " ".join(words)
+    if op == 0:
+        return "portrait %s %d" % ("a" if a == 0 else "b", b)
+    if op == 1:
+        return "portrait out %s" % ("a" if a == 0 else "b")
+    if op == 2:
+        return "wait %d" % a
+    if op == 5:
+        return "say %d" % b
+    if op == 12:
+        kind = [k for k, v in SIGNAL_KINDS.items() if v == b]
+        return "signal %d %s" % (a, kind[0] if kind else b)
+    if op == 17:
+        return "sound %d %d" % (a, b)
+    if op == 18:
+        return "countdown %d" % a
+    return "op %d (%d, %d)" % (op, a, b)
+
+
 class Sequence:
     def __init__(self, number, where):
         self.number = number
@@ -331,15 +354,15 @@ def check(sequences, lines, errors):
         for pos, (op, a, b, panel, where) in enumerate(seq.steps):
             fixed = COMMANDS.get((n, pos))
             if fixed and (op, a, b) != fixed:
-                errors.add(where, "sequence %d step %d must be op %d (%d, %d), found op %d (%d, %d)" %
-                           ((n, pos) + fixed + (op, a, b)))
+                errors.add(where, "sequence %d step %d must be '%s', found '%s'" %
+                           (n, pos, describe(*fixed), describe(op, a, b)))
             elif not fixed and op not in PRESENTATION_OPS:
-                errors.add(where, "sequence %d step %d: op %d is a command and belongs only at its "
-                           "fixed steps" % (n, pos, op))
+                errors.add(where, "sequence %d step %d: '%s' is a command and belongs only at its "
+                           "fixed steps" % (n, pos, describe(op, a, b)))
         for (cn, pos), fixed in sorted(COMMANDS.items()):
             if cn == n and pos >= len(seq.steps):
-                errors.add(seq.where, "sequence %d ends at step %d before its command at step %d" %
-                           (n, len(seq.steps) - 1, pos))
+                errors.add(seq.where, "sequence %d ends at step %d before its '%s' at step %d" %
+                           (n, len(seq.steps) - 1, describe(*fixed), pos))
 
 
 def c_string(text):
