@@ -542,3 +542,30 @@ TEST_F(DialogTest, CheckpointKeepsTheRunningSequence) {
     ASSERT_FALSE(step_until(-1));
     EXPECT_TRUE(dialog.shown_before[2]);
 }
+
+TEST_F(DialogTest, EverySequencePlaysToItsEnd) {
+    platform_set_key(KEY_SPACE, true);
+    platform.no_sound_device = true; // music commands need no loaded tracks
+    for (int n = 0; n < DIALOG_SEQUENCES; n++) {
+        if (n == 1) {
+            continue;
+        }
+        SCOPED_TRACE(testing::Message() << "sequence " << n);
+        reset_play_state();
+        reset_dialog_attempt();
+        ASSERT_TRUE(try_start_dialog(n, 0, 0, false));
+        int frame = 0;
+        int waits = 0;
+        for (; frame < 20000 && dialog_running(); frame++) {
+            play.frame_counter = frame;
+            run_dialog_frame();
+            if (dialog_running() && dialog.current_step->op == OP_WAIT_ROBOT) {
+                waits++;
+                release_dialog_wait();
+            }
+        }
+        EXPECT_FALSE(dialog_running());
+        EXPECT_TRUE(dialog.shown_before[n]);
+        EXPECT_EQ(waits > 0, n == 34 || n == 53);
+    }
+}

@@ -3,6 +3,7 @@
 #include "dialog_fixture.h"
 
 #include "frame/display.h"
+#include "frame/music.h"
 #include "frame/startup.h"
 #include "view/dialog_style.h"
 
@@ -153,4 +154,16 @@ TEST_F(DialogDraw, RealSequenceShowsPortraitAndText) {
         }
     }
     EXPECT_GT(hits, 40);
+}
+
+TEST_F(DialogDraw, MusicCommandsStartAndStopTheEpisodesTrack) {
+    play.music_track = 0;
+    play.music_volume = 80;
+    preload_music(0);
+    run_steps({{OP_MUSIC_START, 0, 0, 0, nullptr}, {OP_MUSIC_STOP, 0, 0, 0, nullptr}});
+    step_dialog();
+    EXPECT_TRUE(music_playing());
+    EXPECT_EQ(music.music_base, 80);
+    step_dialog();
+    EXPECT_FALSE(music_playing());
 }
