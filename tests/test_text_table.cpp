@@ -33,13 +33,12 @@ TEST(TextTable, RoomLabelsByLabelNumber) {
                  {33, "Nothing here to see, move along"},
                  {34, "Shipyard"}};
     for (const Case &c : cases) {
-        ASSERT_NE(room_label(c.label), nullptr);
-        EXPECT_STREQ(room_label(c.label), c.text);
+        EXPECT_STREQ(room_label_text(c.label), c.text);
         EXPECT_STREQ(text_name(36 + c.label), c.text);
     }
     // A bad level value draws nothing rather than some other text.
     for (int bad : {-1, 35, 1000}) {
-        EXPECT_EQ(room_label(bad), nullptr) << bad;
+        EXPECT_STREQ(room_label_text(bad), "") << bad;
     }
 }
 
@@ -47,7 +46,7 @@ TEST(TextTable, Tips) {
     EXPECT_STREQ(tip_text(0), "Tip: Locate your objectives, and find out what obstacles you need to overcome.");
     EXPECT_STREQ(tip_text(4), "Tip: Solution hints might be in dialogs, the episode name or picture at the "
                               "episode selection screen.");
-    std::string secret = tip_text(SECRET_TIP);
+    std::string secret = tip_text(TEXT_SECRET_TIP);
     EXPECT_EQ(secret.rfind("Secret Tip: ", 0), 0u);
     EXPECT_NE(secret.find("DOWN"), std::string::npos);
     EXPECT_NE(secret.find("Follow the Leader"), std::string::npos); // the dance's name

@@ -124,3 +124,5 @@ void load_dialog_checkpoint(const DialogCheckpoint *c);
 void try_start_dialog(int n);
 void touch_dialog_zone(Entity *zone, Entity *robot);
 void dialog_robot_settled();
+// The game view's call at the dialog box's place in a frame.
+void draw_dialog_box();

@@ -139,3 +139,7 @@ void draw_dialog() {
         draw_portrait(p->portrait_b, p->portrait_b_size, layout.anchor, o);
     }
 }
+
+void draw_dialog_box() {
+    draw_dialog();
+}

@@ -40,24 +40,24 @@ const char *text_name(int index) {
 }
 
 const char *episode_name(int episode) {
-    if (episode < 1 || episode > EPISODE_NAME_COUNT) {
+    if (episode < 1 || episode > TEXT_EPISODE_COUNT) {
         return nullptr;
     }
-    return text_table.names[EPISODE_NAME_FIRST + episode - 1];
+    return text_table.names[TEXT_EPISODE_FIRST + episode - 1];
 }
 
-const char *room_label(int label) {
-    if (label < 0 || label >= ROOM_LABEL_COUNT) {
-        return nullptr;
+const char *room_label_text(int label) {
+    if (label < 0 || label >= TEXT_LABEL_COUNT) {
+        return "";
     }
-    return text_table.names[ROOM_LABEL_FIRST + label];
+    return text_table.names[TEXT_LABEL_FIRST + label];
 }
 
 const char *tip_text(int tip) {
-    if (tip < 0 || tip >= TIP_COUNT) {
+    if (tip < 0 || tip >= TEXT_TIP_COUNT) {
         return nullptr;
     }
-    return text_table.names[TIP_FIRST + tip];
+    return text_table.names[TEXT_TIP_FIRST + tip];
 }
 
 const char *dialog_line(int line) {

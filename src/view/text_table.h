@@ -5,13 +5,13 @@
 #include "view/dialog_data.h"
 
 constexpr int TEXT_NAME_COUNT = 77;
-constexpr int EPISODE_NAME_FIRST = 0;
-constexpr int EPISODE_NAME_COUNT = 36;
-constexpr int ROOM_LABEL_FIRST = 36;
-constexpr int ROOM_LABEL_COUNT = 35;
-constexpr int TIP_FIRST = 71;
-constexpr int TIP_COUNT = 6;
-constexpr int SECRET_TIP = 5; // tip number of the secret one
+constexpr int TEXT_EPISODE_FIRST = 0;
+constexpr int TEXT_EPISODE_COUNT = 36;
+constexpr int TEXT_LABEL_FIRST = 36;
+constexpr int TEXT_LABEL_COUNT = 35;
+constexpr int TEXT_TIP_FIRST = 71;
+constexpr int TEXT_TIP_COUNT = 6;
+constexpr int TEXT_SECRET_TIP = 5; // tip number of the secret one
 
 struct TextTable {
     const char *const *names; // TEXT_NAME_COUNT entries
@@ -21,10 +21,12 @@ struct TextTable {
 // The texts are fixed; only tests point the table at texts of their own.
 extern TextTable text_table;
 
-// Each returns null for a number outside its range, so that a bad level
-// value draws nothing instead of reading past a table.
+// Each returns null for a number outside its range, never a text from
+// past the table.
 const char *text_name(int index);
 const char *episode_name(int episode); // 1..36
-const char *room_label(int label);     // 0..34
 const char *tip_text(int tip);         // 0..5
 const char *dialog_line(int line);     // 0..780
+// Room label `label` (0..34); "" for any other number, so that a bad level
+// value draws nothing.
+const char *room_label_text(int label);
