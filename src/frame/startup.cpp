@@ -5,6 +5,7 @@
 #include "frame/music.h"
 #include "frame/platform.h"
 #include "frame/resources.h"
+#include "view/dialog.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 
@@ -155,6 +156,7 @@ void startup() {
     load_music();
     load_images();
     build_animation_table();
+    build_dialogs();
     unload_loading_picture();
 }
 

@@ -8,7 +8,6 @@
 __attribute__((weak)) void draw_entity_overlay(int, Entity *, int) {}
 __attribute__((weak)) void draw_hud_panels() {}
 __attribute__((weak)) void draw_hud_banners() {}
-__attribute__((weak)) void draw_dialog_box() {}
 __attribute__((weak)) void draw_hud_title() {}
 __attribute__((weak)) void draw_end_overlay() {}
 __attribute__((weak)) void draw_replay_overlay() {}
