@@ -59,8 +59,8 @@ SOUNDS = {
     19: (chime, dict(notes=(0, 7, 12), step=0.08, ring=0.9)),
     # curtain sweep: falling air
     20: (whoosh, dict(dur=0.6, lo=200, hi=2500, rising=False, seed=20)),
-    # voice: low and gruff (square at 120 Hz through 600 Hz, a growl, gliding down)
-    21: (chirp_voice, dict(f=120, dur=0.085, formants=((600, 1.0), (1400, 0.3)), wave="square", glide=0.9,
+    # voice: low and gruff (saw at 140 Hz through 700/1250 Hz, a growl, gliding down)
+    21: (chirp_voice, dict(f=140, dur=0.085, formants=((700, 1.0), (1250, 0.6)), wave="saw", glide=0.9,
                            growl=0.5)),
     22: (machine, dict(dur=0.45, f0=60, f1=130)),                       # door mechanism start
     23: (thud, dict(f=220, dur=0.12, click=0.8)),                       # door fully open
@@ -120,9 +120,9 @@ SOUNDS = {
     64: (brass_fanfare, dict(notes=[(0, 1), (4, 1), (7, 1), (12, 1), (16, 1), (12, 1), (16, 1), (19, 3)])),
     65: (brass_fanfare, dict(notes=[(0, 1), (4, 1), (7, 1), (12, 2), (11, 1), (12, 1), (14, 1), (16, 2),
                                     (14, 1), (16, 1), (19, 1), (24, 4)])),
-    # polybox noise, also a voice: a low burble falling through a dark resonance
-    66: (lambda: then(chirp_voice(110, 0.06, ((500, 1.0), (1100, 0.3)), "square", 0.8, 0.8),
-                      chirp_voice(88, 0.08, ((420, 1.0),), "square", 0.85, 0.8), gap=0.01), {}),
+    # polybox noise, also a voice: a hollow two-part "blorp", a deep triangle bubbling through 330 Hz
+    66: (lambda: then(chirp_voice(90, 0.06, ((330, 1.0),), "tri", 0.75, 0.9),
+                      chirp_voice(70, 0.08, ((280, 1.0),), "tri", 0.8, 0.9), gap=0.01), {}),
     67: (lambda: mix(whoosh(1.4, 5000, 200, False, seed=67), 0.5 * blip(1200, 1.4, to=80, wave="tri")), {}),
     68: (machine, dict(dur=0.9, f0=50, f1=220)),                        # pod starts running
     69: (lambda: mix(blast(2.0, 40, 12, seed=69) * 0.6, whoosh(2.0, 100, 3000, True, seed=690)), {}),

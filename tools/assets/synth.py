@@ -464,6 +464,9 @@ def finish(x, peak=0.8, fade_in=0.003, fade_out=0.012):
     if n_out:
         x[-n_out:] *= np.linspace(1, 0, n_out) ** 2
     x[0] = x[-1] = 0.0
+    w = np.hanning(len(x)) if len(x) > 2 else np.zeros(len(x))
+    if np.sum(w):
+        x -= np.mean(x) / np.mean(w) * w      # zero mean, ends untouched
     m = np.max(np.abs(x)) or 1.0
     return x * (peak / m)
 
