@@ -298,7 +298,7 @@ def i_pad(f, dur, vel, seed):
     x = sum(additive(f, n, amps, detune=d, seed=seed + i) for i, d in enumerate((-0.0035, 0.0, 0.004)))
     t = np.arange(n) / SR
     x *= 1 + 0.08 * np.sin(2 * np.pi * 0.25 * t + seed)
-    return x * env_adsr(n, min(0.8, dur * 0.4), 0.5, 0.8, int(dur * SR), rel) * 0.22 * vel
+    return x * env_adsr(n, min(0.8, dur * 0.4), 0.5, 0.8, int(dur * SR), rel) * 0.15 * vel
 
 
 def i_glass(f, dur, vel, seed):
@@ -326,7 +326,7 @@ def i_bell(f, dur, vel, seed):
     index = 2.2 * np.exp(-t / 0.25) + 0.3
     x = np.sin(2 * np.pi * f * t + index * np.sin(2 * np.pi * f * 3.5 * t))
     x = x * np.exp(-t / 1.1) + 0.3 * np.sin(2 * np.pi * 2 * f * t) * np.exp(-t / 0.4)
-    return x * env_adsr(n, 0.002, 1, 1, n, 1) * 0.3 * vel
+    return x * env_adsr(n, 0.002, 1, 1, n, 1) * 0.42 * vel
 
 
 def i_keys(f, dur, vel, seed):
@@ -344,7 +344,7 @@ def i_bass(f, dur, vel, seed):
     amps = [1, 0.45, 0.2, 0.1, 0.05]
     decays = [3, 1, 0.4, 0.25, 0.2]
     x = additive(f, n, amps, decays, seed=seed)
-    return x * env_adsr(n, 0.006, 0.3, 0.85, int(dur * SR), 0.12) * 0.4 * vel
+    return x * env_adsr(n, 0.006, 0.3, 0.85, int(dur * SR), 0.12) * 0.3 * vel
 
 
 def i_synbass(f, dur, vel, seed):
@@ -440,7 +440,7 @@ def d_snare(vel, seed):
     t = np.arange(n) / SR
     x = _bp(_noise(n, seed), 1500, 7000) * np.exp(-t / 0.07) * 0.5
     x += np.sin(2 * np.pi * 185 * t) * np.exp(-t / 0.05) * 0.5
-    return x * 0.55 * vel
+    return x * 0.7 * vel
 
 
 def d_hat(vel, seed):
@@ -453,7 +453,7 @@ def d_shaker(vel, seed):
     n = int(0.12 * SR)
     t = np.arange(n) / SR
     e = np.minimum(t / 0.025, 1) * np.exp(-t / 0.035)
-    return _bp(_noise(n, seed), 4000, 11000) * e * 0.3 * vel
+    return _bp(_noise(n, seed), 4000, 11000) * e * 0.9 * vel
 
 
 def d_tom(vel, seed):
@@ -467,7 +467,7 @@ def d_rim(vel, seed):
     n = int(0.06 * SR)
     t = np.arange(n) / SR
     x = np.sin(2 * np.pi * 1700 * t) * np.exp(-t / 0.008) + _bp(_noise(n, seed), 2000, 6000) * np.exp(-t / 0.006)
-    return x * 0.35 * vel
+    return x * 0.8 * vel
 
 
 def d_crash(vel, seed):
@@ -554,7 +554,7 @@ def reverb(wet, seconds, seed, circular):
     return out
 
 
-def render(score):
+def render(score, normalise=True):
     """The track as a (2, n) float array at SR."""
     bpm_s = score.beat_s
     layout = score.layout()
@@ -654,7 +654,7 @@ def render(score):
         out[:, :k] *= np.linspace(0, 1, k)
         k = int(min(score.tail, 3.0) * SR)
         out[:, -k:] *= np.linspace(1, 0, k) ** 2
-    return out * (PEAK / (np.max(np.abs(out)) or 1.0))
+    return out * (PEAK / (np.max(np.abs(out)) or 1.0)) if normalise else out
 
 
 def write_wav(path, x):
