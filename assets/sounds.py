@@ -21,7 +21,7 @@ SAY = {36: "One minute.", 37: "Two minutes.", 38: "Thirty seconds.", 39: "Time's
 
 SOUNDS = {
     # propeller: 95 Hz rotor buzz chopped at 38 Hz, 110 ms (retriggered every 80 ms; pitch follows the climb)
-    0: (propeller, dict(f=95, dur=0.11)),
+    0: (propeller, dict(f=95, dur=0.11, level=0.6)),   # continuous while flying: a little softer
     # activation: a rising triangle slide with a bright ping on top
     1: (lambda: mix(blip(660, 0.14, to=1320, wave="tri"), 0.35 * chime((12,), 0.1, 0.25, root=12)), {}),
     # neutral UI click: a soft two-partial tick (works from 500 to 1300)
@@ -32,7 +32,7 @@ SOUNDS = {
     # landing thud: a falling sine body and a dull click (also a UI bump)
     5: (thud, dict(f=140, dur=0.16)),
     # footstep / motor tick: a short metallic tap, 40 ms
-    6: (tick, dict(partials=(420, 1650, 3100), dur=0.04, tau=0.006, click=0.8, seed=6)),
+    6: (tick, dict(partials=(420, 1650, 3100), dur=0.04, tau=0.006, click=0.8, seed=6, level=0.65)),
     # time warp: swirling detuned tones and air rising for 1.4 s, then snapped back into a low boom
     7: (warp, dict(dur=1.8)),
     # dematerialise: falling air and a sinking tone
@@ -76,7 +76,7 @@ SOUNDS = {
     31: (lambda: mix(whoosh(0.3, 2000, 300, False, seed=31), 0.6 * thud(160, 0.2)), {}),  # drop / re-form
     32: (blip, dict(f=900, to=90, dur=0.8, wave="tri")),                # fall out of the room
     # gamma-wave hum: 70 Hz with a slow wobble, 220 ms (retriggered every 200 ms)
-    33: (hum, dict(f=70, dur=0.22)),
+    33: (hum, dict(f=70, dur=0.22, level=0.65)),
     34: (silence_tick, dict(level=0.1)),                                # not used
     # checkpoint / success chime: a major bell arpeggio ringing out in a small room
     35: (lambda: room(chime((0, 4, 7, 12), 0.07, 1.0), 0.5, 0.25), {}),
