@@ -85,8 +85,8 @@ class Effects(unittest.TestCase):
         f = np.fft.rfftfreq(8192, 1 / synth.RATE)
         shape = {}
         for n in VOICES:
-            spec = np.abs(np.fft.rfft(self.sounds[n], 8192)) ** 2
-            e = np.array([spec[(f >= a) & (f < b)].sum() for a, b in zip(edges, edges[1:])])
+            power = np.abs(np.fft.rfft(self.sounds[n], 8192)) ** 2
+            e = np.array([power[(f >= a) & (f < b)].sum() for a, b in zip(edges, edges[1:])])
             shape[n] = 10 * np.log10(e / e.sum() + 1e-6)
         for a in VOICES:
             for b in VOICES:
