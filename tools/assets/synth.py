@@ -459,6 +459,7 @@ def finish(x, peak=0.8, fade_in=0.003, fade_out=0.012):
     fr = np.fft.rfftfreq(len(x), 1 / RATE)
     bins *= 1 / (1 + (20 / np.maximum(fr, 0.5)) ** 4)
     x = np.fft.irfft(bins, len(x))
+    fade_out = max(fade_out, min(0.05, 0.04 * len(x) / RATE))   # longer sounds get a longer fade
     n_in, n_out = min(len(x), int(fade_in * RATE)), min(len(x), int(fade_out * RATE))
     x[:n_in] *= np.linspace(0, 1, n_in) ** 2
     if n_out:
