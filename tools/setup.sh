@@ -7,8 +7,8 @@ PACKAGES=(
   build-essential cmake pkg-config
   liballegro4-dev libmpg123-dev
   libgtest-dev googletest libbenchmark-dev
-  python3 python3-pil python3-numpy python3-cairo
-  lame sox fonts-dejavu-core
+  python3 python3-pil python3-numpy python3-cairo espeak-ng
+  lame fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
 )
 

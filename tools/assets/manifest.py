@@ -175,7 +175,10 @@ def supplied_path(assets_dir, kind, number):
 
 
 def expected_status(entry, drawings, assets_dir):
-    if entry.kind == "font":
+    # Fonts, sounds and tracks are all made from their designed sources
+    # (font table, sound recipes, scores); only pictures still have
+    # stand-ins.
+    if entry.kind in ("font", "sound", "music"):
         return "final"
     p = supplied_path(assets_dir, entry.kind, entry.number)
     if p and os.path.exists(p):
