@@ -1,4 +1,4 @@
-// Overlap rule, collision modes and the small numeric helpers.
+// Overlap rule, collision modes, overlap collection and approach.
 #include "sim/movement.h"
 
 bool overlaps_x(const Entity *a, const Entity *b) {
@@ -17,20 +17,61 @@ bool rests_on(const Entity *a, const Entity *b) {
     return a->y + a->height == b->y && overlaps_x(a, b);
 }
 
+// Floor-like kinds: what debris bounces off and what the horizontal sweep
+// stops at, solid or not.
+static bool is_structure_kind(int kind) {
+    switch (kind) {
+    case KIND_LIFT:
+    case KIND_WALL:
+    case KIND_TIMEPAD:
+    case KIND_FLOOR_BUTTON:
+    case KIND_CONVEYOR:
+    case KIND_HYPER_CHAMBER:
+    case KIND_SPECIMEN_JAR:
+    case KIND_TIME_BOMB:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool passes_mode(const Entity *e, int mode) {
-    (void)e;
-    (void)mode;
-    return false;
+    switch (mode) {
+    case ModeSolid:
+        return e->solid;
+    case ModeStructure:
+        return is_structure_kind(e->kind);
+    case ModeSolidOrStopper:
+        return e->solid || e->kind == KIND_LIFT_STOPPER;
+    case ModeAny:
+        return true;
+    case ModeSolidOrNode:
+        return e->solid || e->kind == KIND_LOGIC_NODE;
+    case ModeSolidNoPads:
+        return e->solid && e->kind != KIND_TIMEPAD && e->kind != KIND_HYPER_CHAMBER;
+    default:
+        return false;
+    }
 }
 
 EntityRefList collect_overlapping(const Entity *obj, int mode) {
-    (void)obj;
-    (void)mode;
-    return EntityRefList{};
+    EntityRefList found;
+    for (Entity *e = world.head; e; e = e->next) {
+        if (e != obj && passes_mode(e, mode) && overlaps(obj, e)) {
+            ref_append(&found, e);
+        }
+    }
+    return found;
 }
 
 int approach(int target, int *value, int step) {
-    (void)target;
-    (void)step;
-    return *value;
+    int stepped = *value;
+    if (*value > target) {
+        stepped = *value - step;
+        *value = stepped < target ? target : stepped;
+    } else if (*value < target) {
+        stepped = *value + step;
+        *value = stepped > target ? target : stepped;
+    }
+    return stepped;
 }

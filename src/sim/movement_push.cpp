@@ -1,61 +1,252 @@
 // Push chains and carries: shoving sideways, lifting up, pushing down, and
-// taking riders along.
+// taking riders along. Each move is a probe, which asks the chain how far
+// it gives way, then an apply, which moves the chain front first.
 #include "sim/movement.h"
 
-int32_t probe_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
-    (void)obj;
-    (void)pushed;
-    return dx;
+#include "frame/fatal.h"
+
+static bool meets_moved_x(const Entity *a, int32_t dx, const Entity *b) {
+    return b->x < a->x + a->width + dx && a->x + dx < b->x + b->width;
 }
 
+static bool meets_moved_y(const Entity *a, int32_t dy, const Entity *b) {
+    return b->y < a->y + a->height + dy && a->y + dy < b->y + b->height;
+}
+
+static bool ref_contains(const EntityRefList *list, const Entity *e) {
+    if (!list) {
+        return false;
+    }
+    for (const EntityRef *r = list->head; r; r = r->next) {
+        if (r->entity == e) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A pushed entity passes on only the truncated share of how deep the mover
+// would enter it; the mover then gets as far as contact plus what the chain
+// in front gave way.
+int32_t probe_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
+    if (dx == 0) {
+        return 0;
+    }
+    int32_t allowed = dx;
+    for (Entity *n = world.head; n; n = n->next) {
+        if (n == obj || !n->solid || !overlaps_y(obj, n) || !meets_moved_x(obj, dx, n)) {
+            continue;
+        }
+        ref_append(pushed, n);
+        if (dx > 0) {
+            int32_t g = obj->x + obj->width + dx - n->x;
+            int32_t h = dx - g;
+            int32_t passed = (int32_t)(n->push_x * (float)g);
+            if (n->push_x > 0 && passed > 0) {
+                h += probe_push_sideways(n, passed, pushed);
+            }
+            if (h < allowed) {
+                allowed = h;
+            }
+        } else {
+            int32_t g = obj->x + dx - (n->x + n->width);
+            int32_t h = dx - g;
+            int32_t passed = (int32_t)(n->push_x * (float)g);
+            if (n->push_x > 0 && passed < 0) {
+                h += probe_push_sideways(n, passed, pushed);
+            }
+            if (h > allowed) {
+                allowed = h;
+            }
+        }
+    }
+    return allowed;
+}
+
+// Whatever still stands in obj's way moves first, just clear of obj's new
+// box; the push factors have already shortened obj's own move.
 void apply_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
-    (void)pushed;
+    if (dx == 0) {
+        return;
+    }
+    for (EntityRef *r = pushed->head; r; r = r->next) {
+        Entity *p = r->entity;
+        if (p == obj || !overlaps_y(obj, p) || !meets_moved_x(obj, dx, p)) {
+            continue;
+        }
+        int32_t clear = dx > 0 ? obj->x + obj->width + dx - p->x : obj->x + dx - p->x - p->width;
+        apply_push_sideways(p, clear, pushed);
+    }
+    carry_riders_sideways(obj, dx, pushed, false, false, 0);
     obj->x += dx;
+}
+
+// A rider's share is how much of it stands on the mover, against the
+// narrower of the two; half a share of an odd move rounds away from zero.
+static int32_t rider_move(const Entity *r, const Entity *mover, int32_t dx) {
+    int32_t w = r->width;
+    if (r->x < mover->x) {
+        w -= mover->x - r->x;
+    }
+    if (r->x + r->width > mover->x + mover->width) {
+        w -= r->x + r->width - (mover->x + mover->width);
+    }
+    int32_t narrower = r->width < mover->width ? r->width : mover->width;
+    if (narrower <= 0) {
+        return 0; // a box without width has nothing to stand on
+    }
+    float share = (float)w / (float)narrower;
+    float move = share * (float)dx + (dx < 0 ? -0.5f : 0.5f);
+    return (int32_t)move;
 }
 
 void carry_riders_sideways(Entity *mover, int32_t dx, const EntityRefList *excluded,
                            bool full_share, bool use_stamp, int32_t stamp) {
-    (void)mover;
-    (void)dx;
-    (void)excluded;
-    (void)full_share;
-    (void)use_stamp;
-    (void)stamp;
+    for (Entity *r = world.head; r; r = r->next) {
+        if (r == mover || !(r->push_x > 0) || !passes_mode(r, ModeSolid) || ref_contains(excluded, r)) {
+            continue;
+        }
+        if (use_stamp && r->carry_stamp == stamp) {
+            continue;
+        }
+        if (!rests_on(r, mover)) {
+            continue;
+        }
+        if (use_stamp) {
+            r->carry_stamp = stamp;
+        }
+        int32_t move = full_share ? dx : rider_move(r, mover, dx);
+        EntityRefList pushed;
+        int32_t allowed = probe_push_sideways(r, move, &pushed);
+        apply_push_sideways(r, allowed, &pushed);
+        ref_clear(&pushed);
+    }
 }
 
+// Everything above that can be lifted rises with obj; the factor gathers
+// the push_y of every lifted entity along the way so that a heavier stack
+// rises slower.
 int32_t probe_carry_up(Entity *obj, int32_t dy, int mode, EntityRefList *carried, float *factor) {
-    (void)mode;
-    (void)carried;
-    if (factor) {
-        *factor = obj->push_y;
+    if (dy > 0) {
+        fatal("Fatal error 7432");
     }
-    return dy;
+    float f = obj->push_y;
+    int32_t allowed = dy;
+    if (dy != 0) {
+        for (Entity *n = world.head; n; n = n->next) {
+            if (n == obj || !passes_mode(n, mode) || !overlaps_x(obj, n) || !meets_moved_y(obj, dy, n)) {
+                continue;
+            }
+            ref_append(carried, n);
+            int32_t h = obj->y + dy - (n->y + n->height);
+            int32_t candidate;
+            if (n->push_y > 0) {
+                float sub = 0.0f;
+                int32_t m = probe_carry_up(n, h, ModeSolid, carried, &sub);
+                f *= sub;
+                candidate = m + dy - h;
+            } else {
+                candidate = dy - h;
+            }
+            if (candidate > allowed) {
+                allowed = candidate;
+            }
+        }
+    }
+    if (factor) {
+        *factor = f;
+    }
+    return allowed;
 }
 
 void apply_carry_up(Entity *obj, int32_t dy, EntityRefList *carried, bool in_hyper_time) {
-    (void)carried;
-    (void)in_hyper_time;
+    if (dy > 0) {
+        fatal("Fatal error 4743");
+    }
+    if (dy == 0) {
+        return;
+    }
+    for (EntityRef *r = carried->head; r; r = r->next) {
+        Entity *c = r->entity;
+        if (c == obj || !(c->push_y > 0) || !overlaps_x(obj, c) || !meets_moved_y(obj, dy, c)) {
+            continue;
+        }
+        apply_carry_up(c, obj->y + dy - c->height - c->y, carried, in_hyper_time);
+    }
     obj->y += dy;
+    if (in_hyper_time && obj->kind == KIND_CANISTER) {
+        obj->param3 += dy; // lifted in hyper-time: not a fall
+    }
 }
 
 int32_t probe_push_down(Entity *obj, int32_t dy, int mode, EntityRefList *pushed) {
-    (void)obj;
-    (void)mode;
-    (void)pushed;
-    return dy;
+    if (dy < 0) {
+        fatal("Fatal error 9442");
+    }
+    if (dy == 0) {
+        return 0;
+    }
+    int32_t allowed = dy;
+    for (Entity *n = world.head; n; n = n->next) {
+        if (n == obj || !passes_mode(n, mode) || !overlaps_x(obj, n) || !meets_moved_y(obj, dy, n)) {
+            continue;
+        }
+        ref_append(pushed, n);
+        int32_t depth = obj->y + obj->height + dy - n->y;
+        int32_t candidate = dy - depth;
+        if (n->push_y > 0) {
+            candidate += probe_push_down(n, depth, ModeSolid, pushed);
+        }
+        if (candidate < allowed) {
+            allowed = candidate;
+        }
+    }
+    return allowed;
 }
 
 void apply_push_down(Entity *obj, int32_t dy, EntityRefList *pushed) {
-    (void)pushed;
+    if (dy < 0) {
+        fatal("Fatal error 5233");
+    }
+    if (dy == 0) {
+        return;
+    }
+    for (EntityRef *r = pushed->head; r; r = r->next) {
+        Entity *p = r->entity;
+        if (p == obj || !(p->push_y > 0) || !overlaps_x(obj, p) || !meets_moved_y(obj, dy, p)) {
+            continue;
+        }
+        apply_push_down(p, obj->y + obj->height + dy - p->y, pushed);
+    }
     obj->y += dy;
 }
 
+// Breadth first: the direct riders, then theirs, so nearer riders come
+// first and drop_riders can let the stack settle from the bottom up.
 EntityRefList collect_riders(const Entity *obj) {
-    (void)obj;
-    return EntityRefList{};
+    EntityRefList riders;
+    const Entity *base = obj;
+    EntityRef *next_base = nullptr;
+    for (;;) {
+        for (Entity *r = world.head; r; r = r->next) {
+            if (r == obj || r == base || !(r->push_y > 0) || !passes_mode(r, ModeSolid) || !rests_on(r, base) ||
+                ref_contains(&riders, r)) {
+                continue;
+            }
+            ref_append(&riders, r);
+        }
+        next_base = next_base ? next_base->next : riders.head;
+        if (!next_base) {
+            break;
+        }
+        base = next_base->entity;
+    }
+    return riders;
 }
 
 void drop_riders(const EntityRefList *riders, int32_t dy) {
-    (void)riders;
-    (void)dy;
+    for (EntityRef *r = riders->head; r; r = r->next) {
+        Entity *e = r->entity;
+        e->y += sweep_vertical(e, dy, ModeSolid, nullptr);
+    }
 }
