@@ -264,6 +264,18 @@ TEST_F(Push, CanisterLiftedInHyperTimeKeepsItsFallReference) {
     EXPECT_EQ(can->param3, 166);
 }
 
+TEST_F(Push, ProbeWithoutAListOnlyAnswers) {
+    // A straining lift asks whether a blocker could give one more pixel.
+    Entity *lift = place(KIND_LIFT, 0, 100, 80, 20, true);
+    Entity *blocker = box(0, 120, 40, 0.9f);
+    wall(-100, 160, 300, 20);
+    EXPECT_EQ(probe_push_down(blocker, 1, ModeSolid, nullptr), 0);
+    EXPECT_EQ(probe_push_down(lift, 1, ModeSolid, nullptr), 0);
+    EXPECT_EQ(probe_carry_up(blocker, -1, ModeSolid, nullptr, nullptr), 0) << "the lift above holds it";
+    EXPECT_EQ(probe_push_sideways(blocker, 3, nullptr), 3);
+    EXPECT_EQ(blocker->x, 0) << "a probe moves nothing";
+}
+
 TEST_F(Push, WrongSignedMovesAreInternalFaults) {
     Entity *r = robot(0, 0);
     EntityRefList list;

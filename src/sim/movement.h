@@ -52,7 +52,7 @@ int32_t sweep_horizontal(const Entity *obj, int32_t dx, EntityRefList *contacts)
 // obj may move (shortened by the push factors of what it shoves) and
 // appends what it would shove to pushed; the apply, given the probe's
 // distance and list, moves the shoved entities clear, carries obj's riders
-// and moves obj.
+// and moves obj. Any probe given no list (null) only answers how far.
 int32_t probe_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed);
 void apply_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed);
 

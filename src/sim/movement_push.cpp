@@ -28,7 +28,7 @@ static bool ref_contains(const EntityRefList *list, const Entity *e) {
 // A pushed entity passes on only the truncated share of how deep the mover
 // would enter it; the mover then gets as far as contact plus what the chain
 // in front gave way.
-int32_t probe_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
+static int32_t probe_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
     if (dx == 0) {
         return 0;
     }
@@ -43,7 +43,7 @@ int32_t probe_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
             int32_t h = dx - g;
             int32_t passed = (int32_t)(n->push_x * (float)g);
             if (n->push_x > 0 && passed > 0) {
-                h += probe_push_sideways(n, passed, pushed);
+                h += probe_sideways(n, passed, pushed);
             }
             if (h < allowed) {
                 allowed = h;
@@ -53,7 +53,7 @@ int32_t probe_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
             int32_t h = dx - g;
             int32_t passed = (int32_t)(n->push_x * (float)g);
             if (n->push_x > 0 && passed < 0) {
-                h += probe_push_sideways(n, passed, pushed);
+                h += probe_sideways(n, passed, pushed);
             }
             if (h > allowed) {
                 allowed = h;
@@ -63,13 +63,23 @@ int32_t probe_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
     return allowed;
 }
 
+int32_t probe_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
+    if (pushed) {
+        return probe_sideways(obj, dx, pushed);
+    }
+    EntityRefList scratch;
+    int32_t allowed = probe_sideways(obj, dx, &scratch);
+    ref_clear(&scratch);
+    return allowed;
+}
+
 // Whatever still stands in obj's way moves first, just clear of obj's new
 // box; the push factors have already shortened obj's own move.
 void apply_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
     if (dx == 0) {
         return;
     }
-    for (EntityRef *r = pushed->head; r; r = r->next) {
+    for (EntityRef *r = pushed ? pushed->head : nullptr; r; r = r->next) {
         Entity *p = r->entity;
         if (p == obj || !overlaps_y(obj, p) || !meets_moved_x(obj, dx, p)) {
             continue;
@@ -126,7 +136,7 @@ void carry_riders_sideways(Entity *mover, int32_t dx, const EntityRefList *exclu
 // Everything above that can be lifted rises with obj; the factor gathers
 // the push_y of every lifted entity along the way so that a heavier stack
 // rises slower.
-int32_t probe_carry_up(Entity *obj, int32_t dy, int mode, EntityRefList *carried, float *factor) {
+static int32_t probe_up(Entity *obj, int32_t dy, int mode, EntityRefList *carried, float *factor) {
     if (dy > 0) {
         fatal("Fatal error 7432");
     }
@@ -142,7 +152,7 @@ int32_t probe_carry_up(Entity *obj, int32_t dy, int mode, EntityRefList *carried
             int32_t candidate;
             if (n->push_y > 0) {
                 float sub = 0.0f;
-                int32_t m = probe_carry_up(n, h, ModeSolid, carried, &sub);
+                int32_t m = probe_up(n, h, ModeSolid, carried, &sub);
                 f *= sub;
                 candidate = m + dy - h;
             } else {
@@ -159,6 +169,16 @@ int32_t probe_carry_up(Entity *obj, int32_t dy, int mode, EntityRefList *carried
     return allowed;
 }
 
+int32_t probe_carry_up(Entity *obj, int32_t dy, int mode, EntityRefList *carried, float *factor) {
+    if (carried) {
+        return probe_up(obj, dy, mode, carried, factor);
+    }
+    EntityRefList scratch;
+    int32_t allowed = probe_up(obj, dy, mode, &scratch, factor);
+    ref_clear(&scratch);
+    return allowed;
+}
+
 void apply_carry_up(Entity *obj, int32_t dy, EntityRefList *carried, bool in_hyper_time) {
     if (dy > 0) {
         fatal("Fatal error 4743");
@@ -166,7 +186,7 @@ void apply_carry_up(Entity *obj, int32_t dy, EntityRefList *carried, bool in_hyp
     if (dy == 0) {
         return;
     }
-    for (EntityRef *r = carried->head; r; r = r->next) {
+    for (EntityRef *r = carried ? carried->head : nullptr; r; r = r->next) {
         Entity *c = r->entity;
         if (c == obj || !(c->push_y > 0) || !overlaps_x(obj, c) || !meets_moved_y(obj, dy, c)) {
             continue;
@@ -179,7 +199,7 @@ void apply_carry_up(Entity *obj, int32_t dy, EntityRefList *carried, bool in_hyp
     }
 }
 
-int32_t probe_push_down(Entity *obj, int32_t dy, int mode, EntityRefList *pushed) {
+static int32_t probe_down(Entity *obj, int32_t dy, int mode, EntityRefList *pushed) {
     if (dy < 0) {
         fatal("Fatal error 9442");
     }
@@ -195,12 +215,22 @@ int32_t probe_push_down(Entity *obj, int32_t dy, int mode, EntityRefList *pushed
         int32_t depth = obj->y + obj->height + dy - n->y;
         int32_t candidate = dy - depth;
         if (n->push_y > 0) {
-            candidate += probe_push_down(n, depth, ModeSolid, pushed);
+            candidate += probe_down(n, depth, ModeSolid, pushed);
         }
         if (candidate < allowed) {
             allowed = candidate;
         }
     }
+    return allowed;
+}
+
+int32_t probe_push_down(Entity *obj, int32_t dy, int mode, EntityRefList *pushed) {
+    if (pushed) {
+        return probe_down(obj, dy, mode, pushed);
+    }
+    EntityRefList scratch;
+    int32_t allowed = probe_down(obj, dy, mode, &scratch);
+    ref_clear(&scratch);
     return allowed;
 }
 
@@ -211,7 +241,7 @@ void apply_push_down(Entity *obj, int32_t dy, EntityRefList *pushed) {
     if (dy == 0) {
         return;
     }
-    for (EntityRef *r = pushed->head; r; r = r->next) {
+    for (EntityRef *r = pushed ? pushed->head : nullptr; r; r = r->next) {
         Entity *p = r->entity;
         if (p == obj || !(p->push_y > 0) || !overlaps_x(obj, p) || !meets_moved_y(obj, dy, p)) {
             continue;
