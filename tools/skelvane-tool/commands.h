@@ -3,3 +3,5 @@
 #pragma once
 
 int cmd_archive(int argc, char **argv);
+int cmd_level(int argc, char **argv);
+int cmd_run(int argc, char **argv);

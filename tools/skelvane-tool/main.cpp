@@ -14,6 +14,8 @@ struct Command {
 
 static const Command COMMANDS[] = {
     {"archive", cmd_archive, "[DIR]  list both archives and check every object the game loads"},
+    {"level", cmd_level, "FILE | --episode N [--data DIR]  load a level script and show what it builds"},
+    {"run", cmd_run, "--episode N | --level FILE [--tape FILE] [--ticks N] [--trace] [--kinds K,..]  play headlessly"},
 };
 
 static void usage() {
