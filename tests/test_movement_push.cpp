@@ -276,6 +276,38 @@ TEST_F(Push, ProbeWithoutAListOnlyAnswers) {
     EXPECT_EQ(blocker->x, 0) << "a probe moves nothing";
 }
 
+TEST_F(Push, OverlappingBoxesDoNotShoveEachOtherForever) {
+    // Two boxes left overlapping would pass the push back and forth without
+    // end; a chain passes over its own members. Where they end up is the
+    // overlap escape's business; what counts is that the moves finish.
+    struct Case {
+        int dx;
+        float push;
+    };
+    const Case cases[] = {{6, 0.3f}, {-6, 0.3f}, {6, 0.9f}, {3, 0.6f}};
+    for (const Case &c : cases) {
+        reset_world();
+        Entity *r = c.dx > 0 ? robot(0, 0) : robot(100, 0);
+        box(40, 25, 40, c.push);
+        box(60, 25, 40, c.push);
+        EntityRefList pushed;
+        int32_t allowed = probe_push_sideways(r, c.dx, &pushed);
+        apply_push_sideways(r, allowed, &pushed);
+        ref_clear(&pushed);
+
+        Entity *lift = place(KIND_LIFT, 40, 100, 80, 10, true);
+        place(KIND_BOX, 50, 60, 40, 40, true, c.push, c.push);
+        place(KIND_BOX, 50, 50, 40, 40, true, c.push, c.push);
+        EntityRefList carried;
+        int32_t up = probe_carry_up(lift, -4, ModeSolid, &carried, nullptr);
+        apply_carry_up(lift, up, &carried, false);
+        ref_clear(&carried);
+        int32_t down = probe_push_down(r, 4, ModeSolid, &carried);
+        apply_push_down(r, down, &carried);
+        ref_clear(&carried);
+    }
+}
+
 TEST_F(Push, WrongSignedMovesAreInternalFaults) {
     Entity *r = robot(0, 0);
     EntityRefList list;

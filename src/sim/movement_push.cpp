@@ -25,6 +25,54 @@ static bool ref_contains(const EntityRefList *list, const Entity *e) {
     return false;
 }
 
+// The entities a push or carry is passing through right now, from the
+// first mover on. Boxes left overlapping each other would otherwise shove
+// each other round forever, so a chain passes over its own members when it
+// meets them again: they are already moving with it. In a world without
+// overlaps a chain can never meet a member again, so this changes nothing
+// there. Past MAX_CHAIN an entity counts as a fixed obstacle.
+constexpr int MAX_CHAIN = 256;
+
+enum ChainKind {
+    CHAIN_PROBE_SIDEWAYS,
+    CHAIN_APPLY_SIDEWAYS,
+    CHAIN_PROBE_UP,
+    CHAIN_APPLY_UP,
+    CHAIN_PROBE_DOWN,
+    CHAIN_APPLY_DOWN,
+    CHAIN_KIND_COUNT,
+};
+
+struct Chain {
+    const Entity *members[MAX_CHAIN];
+    int depth;
+};
+
+static Chain chains[CHAIN_KIND_COUNT];
+
+static bool on_chain(int kind, const Entity *e) {
+    const Chain *c = &chains[kind];
+    for (int i = 0; i < c->depth; i++) {
+        if (c->members[i] == e) {
+            return true;
+        }
+    }
+    return false;
+}
+
+static bool chain_enter(int kind, const Entity *e) {
+    Chain *c = &chains[kind];
+    if (c->depth >= MAX_CHAIN || on_chain(kind, e)) {
+        return false;
+    }
+    c->members[c->depth++] = e;
+    return true;
+}
+
+static void chain_leave(int kind) {
+    chains[kind].depth--;
+}
+
 // A pushed entity passes on only the truncated share of how deep the mover
 // would enter it; the mover then gets as far as contact plus what the chain
 // in front gave way.
@@ -34,7 +82,8 @@ static int32_t probe_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
     }
     int32_t allowed = dx;
     for (Entity *n = world.head; n; n = n->next) {
-        if (n == obj || !n->solid || !overlaps_y(obj, n) || !meets_moved_x(obj, dx, n)) {
+        if (n == obj || !n->solid || !overlaps_y(obj, n) || !meets_moved_x(obj, dx, n) ||
+            on_chain(CHAIN_PROBE_SIDEWAYS, n)) {
             continue;
         }
         ref_append(pushed, n);
@@ -42,8 +91,9 @@ static int32_t probe_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
             int32_t g = obj->x + obj->width + dx - n->x;
             int32_t h = dx - g;
             int32_t passed = (int32_t)(n->push_x * (float)g);
-            if (n->push_x > 0 && passed > 0) {
+            if (n->push_x > 0 && passed > 0 && chain_enter(CHAIN_PROBE_SIDEWAYS, n)) {
                 h += probe_sideways(n, passed, pushed);
+                chain_leave(CHAIN_PROBE_SIDEWAYS);
             }
             if (h < allowed) {
                 allowed = h;
@@ -52,8 +102,9 @@ static int32_t probe_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
             int32_t g = obj->x + dx - (n->x + n->width);
             int32_t h = dx - g;
             int32_t passed = (int32_t)(n->push_x * (float)g);
-            if (n->push_x > 0 && passed < 0) {
+            if (n->push_x > 0 && passed < 0 && chain_enter(CHAIN_PROBE_SIDEWAYS, n)) {
                 h += probe_sideways(n, passed, pushed);
+                chain_leave(CHAIN_PROBE_SIDEWAYS);
             }
             if (h > allowed) {
                 allowed = h;
@@ -64,31 +115,42 @@ static int32_t probe_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
 }
 
 int32_t probe_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
-    if (pushed) {
-        return probe_sideways(obj, dx, pushed);
-    }
     EntityRefList scratch;
-    int32_t allowed = probe_sideways(obj, dx, &scratch);
+    bool entered = chain_enter(CHAIN_PROBE_SIDEWAYS, obj);
+    int32_t allowed = probe_sideways(obj, dx, pushed ? pushed : &scratch);
+    if (entered) {
+        chain_leave(CHAIN_PROBE_SIDEWAYS);
+    }
     ref_clear(&scratch);
     return allowed;
 }
 
 // Whatever still stands in obj's way moves first, just clear of obj's new
 // box; the push factors have already shortened obj's own move.
-void apply_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
+static void apply_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
     if (dx == 0) {
         return;
     }
     for (EntityRef *r = pushed ? pushed->head : nullptr; r; r = r->next) {
         Entity *p = r->entity;
-        if (p == obj || !overlaps_y(obj, p) || !meets_moved_x(obj, dx, p)) {
+        if (p == obj || !overlaps_y(obj, p) || !meets_moved_x(obj, dx, p) ||
+            !chain_enter(CHAIN_APPLY_SIDEWAYS, p)) {
             continue;
         }
         int32_t clear = dx > 0 ? obj->x + obj->width + dx - p->x : obj->x + dx - p->x - p->width;
-        apply_push_sideways(p, clear, pushed);
+        apply_sideways(p, clear, pushed);
+        chain_leave(CHAIN_APPLY_SIDEWAYS);
     }
     carry_riders_sideways(obj, dx, pushed, false, false, 0);
     obj->x += dx;
+}
+
+void apply_push_sideways(Entity *obj, int32_t dx, EntityRefList *pushed) {
+    bool entered = chain_enter(CHAIN_APPLY_SIDEWAYS, obj);
+    apply_sideways(obj, dx, pushed);
+    if (entered) {
+        chain_leave(CHAIN_APPLY_SIDEWAYS);
+    }
 }
 
 // A rider's share is how much of it stands on the mover, against the
@@ -144,15 +206,17 @@ static int32_t probe_up(Entity *obj, int32_t dy, int mode, EntityRefList *carrie
     int32_t allowed = dy;
     if (dy != 0) {
         for (Entity *n = world.head; n; n = n->next) {
-            if (n == obj || !passes_mode(n, mode) || !overlaps_x(obj, n) || !meets_moved_y(obj, dy, n)) {
+            if (n == obj || !passes_mode(n, mode) || !overlaps_x(obj, n) || !meets_moved_y(obj, dy, n) ||
+                on_chain(CHAIN_PROBE_UP, n)) {
                 continue;
             }
             ref_append(carried, n);
             int32_t h = obj->y + dy - (n->y + n->height);
             int32_t candidate;
-            if (n->push_y > 0) {
+            if (n->push_y > 0 && chain_enter(CHAIN_PROBE_UP, n)) {
                 float sub = 0.0f;
                 int32_t m = probe_up(n, h, ModeSolid, carried, &sub);
+                chain_leave(CHAIN_PROBE_UP);
                 f *= sub;
                 candidate = m + dy - h;
             } else {
@@ -170,16 +234,17 @@ static int32_t probe_up(Entity *obj, int32_t dy, int mode, EntityRefList *carrie
 }
 
 int32_t probe_carry_up(Entity *obj, int32_t dy, int mode, EntityRefList *carried, float *factor) {
-    if (carried) {
-        return probe_up(obj, dy, mode, carried, factor);
-    }
     EntityRefList scratch;
-    int32_t allowed = probe_up(obj, dy, mode, &scratch, factor);
+    bool entered = chain_enter(CHAIN_PROBE_UP, obj);
+    int32_t allowed = probe_up(obj, dy, mode, carried ? carried : &scratch, factor);
+    if (entered) {
+        chain_leave(CHAIN_PROBE_UP);
+    }
     ref_clear(&scratch);
     return allowed;
 }
 
-void apply_carry_up(Entity *obj, int32_t dy, EntityRefList *carried, bool in_hyper_time) {
+static void apply_up(Entity *obj, int32_t dy, EntityRefList *carried, bool in_hyper_time) {
     if (dy > 0) {
         fatal("Fatal error 4743");
     }
@@ -188,14 +253,24 @@ void apply_carry_up(Entity *obj, int32_t dy, EntityRefList *carried, bool in_hyp
     }
     for (EntityRef *r = carried ? carried->head : nullptr; r; r = r->next) {
         Entity *c = r->entity;
-        if (c == obj || !(c->push_y > 0) || !overlaps_x(obj, c) || !meets_moved_y(obj, dy, c)) {
+        if (c == obj || !(c->push_y > 0) || !overlaps_x(obj, c) || !meets_moved_y(obj, dy, c) ||
+            !chain_enter(CHAIN_APPLY_UP, c)) {
             continue;
         }
-        apply_carry_up(c, obj->y + dy - c->height - c->y, carried, in_hyper_time);
+        apply_up(c, obj->y + dy - c->height - c->y, carried, in_hyper_time);
+        chain_leave(CHAIN_APPLY_UP);
     }
     obj->y += dy;
     if (in_hyper_time && obj->kind == KIND_CANISTER) {
         obj->param3 += dy; // lifted in hyper-time: not a fall
+    }
+}
+
+void apply_carry_up(Entity *obj, int32_t dy, EntityRefList *carried, bool in_hyper_time) {
+    bool entered = chain_enter(CHAIN_APPLY_UP, obj);
+    apply_up(obj, dy, carried, in_hyper_time);
+    if (entered) {
+        chain_leave(CHAIN_APPLY_UP);
     }
 }
 
@@ -208,14 +283,16 @@ static int32_t probe_down(Entity *obj, int32_t dy, int mode, EntityRefList *push
     }
     int32_t allowed = dy;
     for (Entity *n = world.head; n; n = n->next) {
-        if (n == obj || !passes_mode(n, mode) || !overlaps_x(obj, n) || !meets_moved_y(obj, dy, n)) {
+        if (n == obj || !passes_mode(n, mode) || !overlaps_x(obj, n) || !meets_moved_y(obj, dy, n) ||
+            on_chain(CHAIN_PROBE_DOWN, n)) {
             continue;
         }
         ref_append(pushed, n);
         int32_t depth = obj->y + obj->height + dy - n->y;
         int32_t candidate = dy - depth;
-        if (n->push_y > 0) {
+        if (n->push_y > 0 && chain_enter(CHAIN_PROBE_DOWN, n)) {
             candidate += probe_down(n, depth, ModeSolid, pushed);
+            chain_leave(CHAIN_PROBE_DOWN);
         }
         if (candidate < allowed) {
             allowed = candidate;
@@ -225,16 +302,17 @@ static int32_t probe_down(Entity *obj, int32_t dy, int mode, EntityRefList *push
 }
 
 int32_t probe_push_down(Entity *obj, int32_t dy, int mode, EntityRefList *pushed) {
-    if (pushed) {
-        return probe_down(obj, dy, mode, pushed);
-    }
     EntityRefList scratch;
-    int32_t allowed = probe_down(obj, dy, mode, &scratch);
+    bool entered = chain_enter(CHAIN_PROBE_DOWN, obj);
+    int32_t allowed = probe_down(obj, dy, mode, pushed ? pushed : &scratch);
+    if (entered) {
+        chain_leave(CHAIN_PROBE_DOWN);
+    }
     ref_clear(&scratch);
     return allowed;
 }
 
-void apply_push_down(Entity *obj, int32_t dy, EntityRefList *pushed) {
+static void apply_down(Entity *obj, int32_t dy, EntityRefList *pushed) {
     if (dy < 0) {
         fatal("Fatal error 5233");
     }
@@ -243,12 +321,22 @@ void apply_push_down(Entity *obj, int32_t dy, EntityRefList *pushed) {
     }
     for (EntityRef *r = pushed ? pushed->head : nullptr; r; r = r->next) {
         Entity *p = r->entity;
-        if (p == obj || !(p->push_y > 0) || !overlaps_x(obj, p) || !meets_moved_y(obj, dy, p)) {
+        if (p == obj || !(p->push_y > 0) || !overlaps_x(obj, p) || !meets_moved_y(obj, dy, p) ||
+            !chain_enter(CHAIN_APPLY_DOWN, p)) {
             continue;
         }
-        apply_push_down(p, obj->y + obj->height + dy - p->y, pushed);
+        apply_down(p, obj->y + obj->height + dy - p->y, pushed);
+        chain_leave(CHAIN_APPLY_DOWN);
     }
     obj->y += dy;
+}
+
+void apply_push_down(Entity *obj, int32_t dy, EntityRefList *pushed) {
+    bool entered = chain_enter(CHAIN_APPLY_DOWN, obj);
+    apply_down(obj, dy, pushed);
+    if (entered) {
+        chain_leave(CHAIN_APPLY_DOWN);
+    }
 }
 
 // Breadth first: the direct riders, then theirs, so nearer riders come
