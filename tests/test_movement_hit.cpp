@@ -243,3 +243,21 @@ TEST_F(Hit, PieceLargerThanItsBoxStartsAtTheCorner) {
         EXPECT_EQ(p->y, 60);
     }
 }
+
+TEST_F(Hit, ParkedEntityIsNotShatteredAgain) {
+    // A room reaching (1000, 1000) can hit what waits there for removal.
+    Entity *b = place(KIND_BOX, 980, 990, picture_w(9), picture_h(9), true, 0.6f, 0.6f);
+    b->image = 9;
+    Entity *r = robot(1010, 990);
+    world.present_robot = r;
+    Entity *blast = place(KIND_EFFECT_PARTICLE, 900, 900, 300, 300, false);
+    EXPECT_TRUE(hit_area(blast, false, 7, false, ModeSolid));
+    EXPECT_EQ(b->x, 1000);
+    EXPECT_EQ(r->x, 1000);
+    size_t thrown = of_kind(KIND_EFFECT_PARTICLE).size();
+    EXPECT_EQ(thrown, 1u + 6u + 7u);
+    play.death_cause = 7;
+    EXPECT_TRUE(hit_area(blast, false, 5, false, ModeSolid));
+    EXPECT_EQ(of_kind(KIND_EFFECT_PARTICLE).size(), thrown);
+    EXPECT_EQ(play.death_cause, 7) << "the first hit's cause stands";
+}

@@ -190,7 +190,28 @@ static void shatter_cube(Entity *e) {
     park(e);
 }
 
+// Kinds whose reaction parks them at (1000, 1000) until their own update
+// removes them.
+static bool parks_when_hit(int kind) {
+    switch (kind) {
+    case KIND_BOX:
+    case KIND_ROBOT:
+    case KIND_APHASIA_WRECK:
+    case KIND_SPECIMEN_JAR:
+    case KIND_WRONG_ENERGY_CUBE:
+    case KIND_RIGHT_ENERGY_CUBE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void hit_entity(Entity *e, int cause) {
+    // Rooms can reach the parking place, and a parked entity still counts
+    // until its update removes it: a second hit must not shatter it again.
+    if (e->state == STATE_HIT && parks_when_hit(e->kind)) {
+        return;
+    }
     reseed_from_clock();
     switch (e->kind) {
     case KIND_BOX:
