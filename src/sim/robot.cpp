@@ -225,6 +225,11 @@ static void rise(RobotFrame *f) {
     int allowed = probe_carry_up(r, r->param1, ModeSolid, &f->contacts, &factor);
     int scaled = (int)(r->param1 * factor);
     int move = allowed > scaled ? allowed : scaled;
+    // Rising while already inside something above gives a downward
+    // "allowed" move; a rise never pushes the robot down, it just stops.
+    if (move > 0) {
+        move = 0;
+    }
     apply_carry_up(r, move, &f->contacts, f->hyper);
 }
 
