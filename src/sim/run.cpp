@@ -28,7 +28,7 @@ void step_headless_run(const RunOptions &opt, HeadlessRun *run) {
     apply_tape(opt.tape, run->tick);
     // A past instance's hyper-time passes within one tick, silently.
     bool sounds = play.sounds_enabled;
-    while (true) {
+    for (long steps = 0; steps < HYPER_RUN_THROUGH_LIMIT; steps++) {
         update_world(run->arrive_x, run->arrive_y, run->arrival_frame, false);
         if (!world.hyper_robot || world.hyper_robot == world.present_robot) {
             break;

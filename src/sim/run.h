@@ -21,6 +21,10 @@ struct RunOptions {
 // Without --ticks and without a tape, a run stops after ten minutes of play.
 constexpr long DEFAULT_RUN_TICKS = 25 * 60 * 10;
 
+// A past instance's hyper-time runs through within one tick; whatever its
+// track says, no more hyper ticks than a replay file may hold, plus 250.
+constexpr long HYPER_RUN_THROUGH_LIMIT = 1000000 + 250;
+
 // A running headless play: the episode's state between ticks.
 struct HeadlessRun {
     long tick = 0;
