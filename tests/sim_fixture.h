@@ -8,6 +8,7 @@
 #include "sim/tape.h"
 #include "sim/world_update.h"
 #include "world/entity.h"
+#include "world/image_size.h"
 #include "world/level_loader.h"
 #include "world/play_state.h"
 
@@ -34,11 +35,12 @@ std::string fatal_text_of(F &&f) {
     return "";
 }
 
-// A 1024x768 room at (2000, 1000) with a floor whose top is at y 1688.
+// A 1024x768 room at (2000, 1000) with a floor of invisible 80x80 blocks
+// (type 96, whose size does not depend on any picture) whose top is at y 1688.
 inline std::string room_lines() {
     std::string s = "31 2000 1000 0 0\n32 3024 1768 0 0\n";
     for (int x = 2000; x < 3024; x += 80) {
-        s += "0 " + std::to_string(x) + " 1688 0 0\n";
+        s += "96 " + std::to_string(x) + " 1688 0 0\n";
     }
     return s;
 }

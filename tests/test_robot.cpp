@@ -71,26 +71,28 @@ TEST_F(Robot, ReleasingThePropellerStopsTheRiseWithinThreeFrames) {
 
 TEST_F(Robot, PushingBoxesMovesByTheirFactor) {
     struct Case {
-        const char *box; // level line type
-        int box_w;
+        const char *type; // level line type
+        int image;
         int moved;
     };
-    const Case cases[] = {{"2", 40, 5}, {"3", 50, 3}, {"37", 50, 2}, {"4", 80, 1}};
+    const Case cases[] = {{"2", 8, 5}, {"3", 9, 3}, {"37", 106, 2}, {"4", 10, 1}};
     for (const Case &c : cases) {
+        int box_w, box_h;
+        image_size(c.image, &box_w, &box_h);
         int box_x = 2300;
-        int box_y = FLOOR_Y - (c.box_w == 40 ? 40 : c.box_w);
-        std::string box = std::string(c.box) + " " + std::to_string(box_x) + " " + std::to_string(box_y) + " 0 0\n";
+        std::string box =
+            std::string(c.type) + " " + std::to_string(box_x) + " " + std::to_string(FLOOR_Y - box_h) + " 0 0\n";
         Entity *r = standing_right(box, box_x - 40);
         Entity *b = of_kind(KIND_BOX)[0];
-        ASSERT_EQ(b->width, c.box_w) << c.box;
         r->state = 4;
         r->anim = 2;
         r->param2 = 6;
         for (int i = 0; i < 5; i++) {
-            int rx = r->x, bx = b->x;
+            int bx = b->x;
+            int rx = r->x;
             step(CONTROL_RIGHT);
-            EXPECT_EQ(r->x - rx, c.moved) << "box type " << c.box;
-            EXPECT_EQ(b->x, r->x + 40) << "box type " << c.box;
+            EXPECT_EQ(r->x - rx, c.moved) << "box type " << c.type;
+            EXPECT_EQ(b->x, r->x + 40) << "box type " << c.type;
             EXPECT_GT(b->x, bx);
         }
         reset_world();

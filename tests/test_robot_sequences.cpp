@@ -11,7 +11,7 @@ class RobotSequences : public SimTest {};
 // level designers work with.
 TEST_F(RobotSequences, FlyInFollowsTheDesignEnvelope) {
     const int X = 2300;
-    load("31 2000 1000 0 0\n32 3024 1768 0 0\n1 2300 1500 0 1\n0 2480 1688 0 0\n0 2560 1688 0 0\n");
+    load("31 2000 1000 0 0\n32 3024 1768 0 0\n1 2300 1500 0 1\n96 2480 1688 0 0\n");
     Entity *r = robot();
     for (int f = 1; f <= 100; f++) {
         step();
