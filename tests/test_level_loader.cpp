@@ -1,8 +1,12 @@
 #include "sim_fixture.h"
 
+#include "frame/archive.h"
 #include "frame/startup.h"
 #include "world/image_size.h"
 #include "world/ticks.h"
+
+#include <cstdio>
+#include <cstdlib>
 
 static const char *CORRUPT = "Fatal error: Corrupt data file.";
 
@@ -243,4 +247,35 @@ TEST_F(LevelLoader, ThemedPicturesKeepTheBaseSize) {
     image_size(72, &w, &h);
     EXPECT_EQ(piece->width, w);
     EXPECT_EQ(piece->height, h);
+}
+
+// The level archive: the script object "L<episode>" under the password.
+// Built here with Allegro's own dat utility.
+TEST_F(LevelLoader, ScriptsComeFromThePasswordedArchive) {
+    if (system("command -v dat >/dev/null 2>&1") != 0) {
+        GTEST_SKIP() << "Allegro's dat utility is not installed";
+    }
+    init_headless_library();
+    char dir[] = "/tmp/skelvane_levels_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    std::string script = room_lines() + "96 2500 1200 0 0\n";
+    std::string path = std::string(dir) + "/L7";
+    FILE *f = fopen(path.c_str(), "w");
+    fwrite(script.data(), 1, script.size(), f);
+    fclose(f);
+    std::string cmd = std::string("cd ") + dir + " && dat -007 " + level_archive_password() +
+                      " -a -k -t DATA skelvane2.dat L7 >/dev/null 2>&1";
+    ASSERT_EQ(system(cmd.c_str()), 0);
+    play.current_episode = 7;
+    load_level(dir);
+    bool found = false;
+    for (Entity *w : of_kind(KIND_WALL)) {
+        found |= w->x == 2500 && w->y == 1200 && w->width == 80;
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(play.room_right, 3024);
+    play.current_episode = 8;
+    EXPECT_EQ(fatal_text_of([&] { load_level(dir); }), "Fatal error: Bad data file");
+    std::string clean = std::string("rm -rf ") + dir;
+    EXPECT_EQ(system(clean.c_str()), 0);
 }
