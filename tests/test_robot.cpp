@@ -318,7 +318,11 @@ TEST_F(Robot, LeavingThroughTheOpenExitEndsThePlay) {
     EXPECT_EQ(world.present_robot, nullptr);
     EXPECT_EQ(door->state, 80);
     EXPECT_TRUE(of_kind(KIND_ROBOT).empty());
-    EXPECT_EQ(of_kind(KIND_ANIMATION_EFFECT).size(), 1u);
+    std::vector<Entity *> effects = of_kind(KIND_ANIMATION_EFFECT);
+    ASSERT_EQ(effects.size(), 1u);
+    // Created during the walk before the robot's place in the list: first
+    // updated (and animated) on the next frame.
+    EXPECT_EQ(effects[0]->anim_tick, 0);
     TrackRecord *t = head;
     while (t->next) {
         t = t->next;

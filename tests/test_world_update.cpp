@@ -96,6 +96,27 @@ TEST_F(WorldUpdate, AnimationEffectPlaysOnceAtTripleSpeed) {
     EXPECT_EQ(frames, 6);
 }
 
+TEST_F(WorldUpdate, MovingThingsCollectTicksOnlyInTicksMode) {
+    for (bool ticks_mode : {false, true}) {
+        load(room_lines() + robot_start_line(2040));
+        play.ticks_mode = ticks_mode;
+        int total = play.ticks_total;
+        steps(80, CONTROL_RIGHT);
+        EXPECT_EQ(play.ticks_total, total);
+        if (!ticks_mode) {
+            EXPECT_EQ(play.ticks_collected, 0);
+            continue;
+        }
+        EXPECT_GT(play.ticks_collected, 0);
+        int flagged = 0;
+        for (const Tick &t : play.ticks) {
+            EXPECT_EQ(t.collected, play.tick_flags[t.index]);
+            flagged += t.collected;
+        }
+        EXPECT_EQ(flagged, play.ticks_collected);
+    }
+}
+
 TEST_F(WorldUpdate, PositionsAreRememberedAfterEachUpdate) {
     load(room_lines() + robot_start_line(2200));
     steps(40, CONTROL_RIGHT);
