@@ -19,6 +19,10 @@ void dialog_robot_settled();
 void step_memory_game(Entity *robot);
 void end_memory_game(Entity *robot);
 
+// The exit dialog that stands for a choice made from the episode records
+// (exit dialog 83): it depends on how many Milps were rescued.
+int exit_choice_dialog();
+
 // The music stream stops for hyper-time and starts again after it.
 void stop_music_stream();
 void restart_episode_music();

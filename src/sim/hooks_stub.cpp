@@ -25,6 +25,11 @@ __attribute__((weak)) void step_memory_game(Entity *) {}
 
 __attribute__((weak)) void end_memory_game(Entity *) {}
 
+// Without the records file no Milp counts as rescued.
+__attribute__((weak)) int exit_choice_dialog() {
+    return 89;
+}
+
 __attribute__((weak)) void stop_music_stream() {}
 
 __attribute__((weak)) void restart_episode_music() {}

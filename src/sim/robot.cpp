@@ -335,12 +335,6 @@ void update_robot(Entity **ref, int frame) {
     }
 }
 
-static int exit_choice_dialog() {
-    // The choice made from the episode records belongs to the records
-    // file; until it is linked in, no Milp counts as rescued.
-    return 89;
-}
-
 void reach_exit(int frame) {
     if (play.exit_dialog > 0) {
         try_start_dialog(play.exit_dialog == 83 ? exit_choice_dialog() : play.exit_dialog);
