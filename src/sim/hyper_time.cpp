@@ -145,6 +145,8 @@ void hyper_step() {
     if (play.ticks_mode) {
         collect_ticks_in_hyper_time();
     }
+    // The robot may have ended its hyper-time itself: gone, out at the exit,
+    // or (a past instance) at the end of its recorded hyper-time.
     if (ref && world.hyper_robot == ref) {
         bool over = present && (play.hyper_clock >= play.hyper_length || play.inhibitor_fired);
         if (!over) {
@@ -154,8 +156,6 @@ void hyper_step() {
         play.inhibitor_fired = false;
         append_track(ref, play.frame_counter, play.hyper_clock + 1, MARK_HYPER_END);
         end_hyper_time(-1);
-    } else if (world.hyper_robot) {
-        return; // still running (cannot happen: the robot ended it or is gone)
     }
     if (play.hyper_clock != -3) {
         bool afterimages = (!present && world.present_robot) || (world.replay_view && play.skip_hyper_time) ||

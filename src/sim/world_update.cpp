@@ -1,6 +1,7 @@
 #include "sim/world_update.h"
 
 #include "frame/sound.h"
+#include "sim/events.h"
 #include "sim/hyper_time.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
@@ -8,8 +9,6 @@
 #include "world/entity.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
-
-#include "sim/events.h"
 
 // The animation effect plays its animation once, at triple speed.
 static void update_animation_effect(Entity **ref) {
