@@ -24,6 +24,7 @@ END_OF_STATIC_FUNCTION(switch_in_callback)
 void reset_process_state() {
     reset_world();
     reset_play_state();
+    forget_dialog_history();
     music = MusicState();
     const char *archive = res.archive;
     res = Resources();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 struct TrackRecord {
     int32_t frame = 0;
@@ -21,6 +22,50 @@ struct ScheduledEvent {
     int32_t type = 0;
     int32_t instance = 0;
     uint8_t checkpoint_flag = 0;
+};
+
+// Track control bits: the four controls and the two markers time travel
+// writes.
+enum TrackBits {
+    CONTROL_LEFT = 1,
+    CONTROL_RIGHT = 2,
+    CONTROL_PROPELLER = 4,
+    CONTROL_ACTION = 8,
+    CONTROL_MASK = 15,
+    MARK_DEPARTURE = 16,
+    MARK_HYPER_END = 32,
+};
+
+// One recorded robot picture of the ghost timeline.
+struct GhostImage {
+    int32_t x, y, angle, frame_image, flip;
+};
+
+// Every robot drawn in one frame, newest first.
+struct GhostFrame {
+    int32_t frame = 0;
+    std::vector<GhostImage> images;
+};
+
+// A recent position of the hyper-time robot, for its afterimages.
+struct TrailSample {
+    int32_t x, y, angle, frame_image, flip;
+};
+
+constexpr int TRAIL_LENGTH = 12;
+constexpr int MAX_INSTANCE = 100;
+constexpr int DIALOG_COUNT = 95;
+constexpr int NO_DIALOG = -1;
+constexpr int MAX_TICKS = 1000;
+
+// A collectible Tick: not an entity, one node of the level's Tick list.
+struct Tick {
+    int32_t index = 0;
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t variant = 1; // animation frame 1..8 while spinning, 0 once collected
+    int32_t phase = 0;   // starting angle
+    bool collected = false;
 };
 
 enum GameSpeed { SPEED_PRECISION, SPEED_NORMAL, SPEED_LUDICROUS };
@@ -77,9 +122,47 @@ struct PlayState {
     ScheduledEvent *event_list = nullptr;
     int instance_count = 0;
     int death_cause = 0;
+
+    // time travel
+    uint8_t paradox_flags[MAX_INSTANCE + 1] = {}; // by instance number 1..100
+    int travel_target = 0;
+    int travel_seconds = 0;
+    int hyper_clock = -1; // -2, -3: hyper-time ended at the exit
+    int hyper_length = 500;
+    bool inhibitor_fired = false;
+    TrailSample hyper_trail[TRAIL_LENGTH] = {};
+    int trail_count = 0;
+
+    // ghost of the robots, recorded when asked
+    std::vector<GhostFrame> ghost_timeline;
+    int ghost_cursor = -1; // index of the frame being appended to
+
+    // dialogs and the death screen
+    int death_countdown = 0;
+    bool checkpoint_reached = false;
+
+    // loader
+    bool type67_lift = false;
+
+    // Ticks
+    std::vector<Tick> ticks; // newest first, as placed
+    int ticks_total = 0;
+    int ticks_collected = 0;
+    bool tick_flags[MAX_TICKS] = {};
+    bool all_ticks_collected = false;
+    bool all_ticks_copies[3] = {}; // the flags the Tick behaviour derives at load
 };
 
 extern PlayState play;
 
 // Frees the event list with its tracks and restores every start value.
 void reset_play_state();
+
+void free_track(TrackRecord *t);
+
+// The episode's theme, background, music and companion flag, from
+// play.current_episode.
+void apply_episode_environment();
+
+// The present instance is lost: the play ends and the death screen starts.
+void lose_present_robot();

@@ -16,6 +16,8 @@ static const Command COMMANDS[] = {
     {"archive", cmd_archive, "[DIR]  list both archives and check every object the game loads"},
     {"sound", cmd_sound,
      "[--music N] [--effect N] [--tone HZ] [--seconds S] [--data DIR]  play through the sound card"},
+    {"level", cmd_level, "FILE | --episode N [--data DIR]  load a level script and show what it builds"},
+    {"run", cmd_run, "--episode N | --level FILE [--tape FILE] [--ticks N] [--trace] [--kinds K,..]  play headlessly"},
 };
 
 static void usage() {

@@ -1,0 +1,26 @@
+// Shared between the robot's update and its state rules.
+#pragma once
+
+#include "world/entity.h"
+
+// What one robot update knows about its frame.
+struct RobotFrame {
+    Entity *r;
+    Entity **ref;
+    int frame;
+    int controls;     // after the input mode's masking
+    bool hyper;       // the robot is the hyper-time robot
+    bool present;     // the robot is the present instance
+    bool landed;      // it landed (or stands) this frame
+    int moved_x;      // sideways distance actually moved
+    EntityRefList contacts;
+    bool stop;        // the update ends here (removed or left)
+};
+
+void robot_state_step(RobotFrame *f);
+
+bool held(const RobotFrame *f, int control);
+void enter_state(Entity *r, int state, int anim, int flip);
+void remove_robot(RobotFrame *f);
+// Even frames, or even hyper ticks in hyper-time: when the rhythm sounds play.
+bool even_beat(const RobotFrame *f);

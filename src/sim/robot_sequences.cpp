@@ -1,0 +1,333 @@
+// The robot facing the viewer (where it uses pads, chambers, the exit and
+// the memory game) and the two scripted start sequences.
+#include "frame/sound.h"
+#include "sim/events.h"
+#include "sim/hooks.h"
+#include "sim/hyper_time.h"
+#include "sim/movement.h"
+#include "sim/robot.h"
+#include "sim/robot_internal.h"
+#include "sim/track.h"
+#include "world/image_size.h"
+
+static Entity *first_contact(const RobotFrame *f) {
+    return f->contacts.head ? f->contacts.head->entity : nullptr;
+}
+
+static Entity *open_exit_contact(const RobotFrame *f) {
+    for (EntityRef *c = f->contacts.head; c; c = c->next) {
+        if (c->entity->kind == KIND_EXIT_DOOR && c->entity->state == 78) {
+            return c->entity;
+        }
+    }
+    return nullptr;
+}
+
+static void set_anim(Entity *r, int anim) {
+    r->anim = anim;
+    r->anim_tick = 0;
+}
+
+static void propeller_sound(const RobotFrame *f) {
+    if (even_beat(f)) {
+        play_effect(f->r, 0, 1000 - 20 * f->r->param1, 1.0f, false, false);
+    }
+}
+
+static void use_hyper_chamber(const RobotFrame *f, Entity *chamber) {
+    ScheduledEvent *ev = push_event(f->frame, EVENT_HYPER_TIME);
+    ev->instance = f->r->param4;
+    ev->arg1 = chamber->param3 * 25; // hyper-time length in ticks
+    ev->arg2 = chamber->counter1;    // dialog
+    f->r->counter3 = 0;
+}
+
+// Returns false when the robot stepped off through the pad.
+static bool use_timepad(RobotFrame *f, Entity *pad, bool *landed) {
+    if (!held(f, CONTROL_ACTION)) {
+        if (pad->state == 25) {
+            pad->state = 27; // spin-up abandoned
+        } else if (pad->state == 26) {
+            pad->state = 29;
+            enter_state(f->r, 15, 11, 0);
+            f->stop = true;
+            return false;
+        }
+    } else if (pad->state == 23) {
+        pad->state = 24; // spin-up starts
+    }
+    if (pad->state == 24 || pad->state == 25 || pad->state == 26) {
+        *landed = false; // it cannot turn away from a spinning pad
+    }
+    return true;
+}
+
+static Entity *milp_following(int instance) {
+    for (Entity *e = world.head; e; e = e->next) {
+        if (e->kind == KIND_MILP && e->push_x == (float)instance) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+
+static void leave_through_exit(RobotFrame *f, Entity *door) {
+    Entity *r = f->r;
+    door->state = 80;
+    Entity *fx = create_entity(KIND_ANIMATION_EFFECT);
+    fx->x = door->x - 60;
+    fx->y = door->y - 120;
+    fx->frame_image = 121;
+    image_size(121, &fx->width, &fx->height);
+    fx->anim = 38;
+    play_effect(r, 14, 1300, 1.0f, false, false);
+    if (f->present) {
+        reach_exit(f->frame);
+    } else {
+        set_paradox_flag(r);
+    }
+    if (Entity *milp = milp_following(r->param4)) {
+        play.milp_rescued = true;
+        milp->push_x = -1.0f;
+        door->push_y = 1.0f;
+    }
+    if (f->hyper) {
+        bool shown = f->present || (world.replay_view && !play.skip_hyper_time);
+        end_hyper_time(shown ? -3 : -2);
+    }
+    remove_robot(f);
+}
+
+static void lepton_inhibitor(const RobotFrame *f) {
+    Entity *r = f->r;
+    if (!held(f, CONTROL_ACTION)) {
+        r->counter3 = 1;
+        return;
+    }
+    if (r->counter3 < 1) {
+        return;
+    }
+    r->counter3++;
+    switch (r->counter3) {
+    case 2:
+        play_effect(nullptr, 2, 1200, 1.0f, true, false);
+        break;
+    case 12:
+        play_effect(nullptr, 2, 1000, 1.0f, true, false);
+        break;
+    case 22:
+        play_effect(nullptr, 2, 800, 1.0f, true, false);
+        break;
+    case 32:
+        r->counter3 = 0;
+        play.inhibitor_fired = true;
+        break;
+    }
+}
+
+void robot_facing_viewer(RobotFrame *f) {
+    Entity *r = f->r;
+    r->param2 /= 2;
+    bool landed = true; // standing still counts as landed
+    bool busy = false;
+    Entity *first = first_contact(f);
+    if (first && !f->hyper && f->present && first->kind == KIND_HYPER_CHAMBER && first->state == 90 &&
+        held(f, CONTROL_ACTION)) {
+        use_hyper_chamber(f, first);
+    }
+    if (first && !f->hyper && first->kind == KIND_TIMEPAD) {
+        if (!use_timepad(f, first, &landed)) {
+            return;
+        }
+    }
+    if (held(f, CONTROL_ACTION) && first && passes_mode(first, ModeSolidNoPads) && !f->hyper) {
+        step_memory_game(r);
+        busy = true;
+    } else {
+        end_memory_game(r);
+        set_anim(r, 1);
+        r->flip = 0;
+        Entity *door = open_exit_contact(f);
+        if (held(f, CONTROL_PROPELLER) && door) {
+            leave_through_exit(f, door);
+            return;
+        }
+    }
+    if (landed && !busy) {
+        if (held(f, CONTROL_LEFT)) {
+            enter_state(r, 10, 5, 1);
+        } else if (held(f, CONTROL_RIGHT) || held(f, CONTROL_PROPELLER)) {
+            enter_state(r, 8, 5, 0);
+        }
+    }
+    if (f->hyper && f->present && play.current_episode >= 23) {
+        lepton_inhibitor(f);
+    }
+    approach(0, &r->angle, 1);
+}
+
+// State 17: the robot wakes up lying upside down in a booth and rights
+// itself with a few propeller strokes.
+static void booth_start(RobotFrame *f) {
+    Entity *r = f->r;
+    switch (r->param3) {
+    case 0:
+        if (f->contacts.head) {
+            bool on_jar = f->contacts.head->entity->kind == KIND_SPECIMEN_JAR;
+            play_effect(r, on_jar ? 50 : 5, 1000, 0.2f, false, false);
+            r->param3 = 1;
+            set_anim(r, 5);
+            r->angle -= 15;
+            r->param1 = -2;
+        }
+        break;
+    case 1:
+        r->angle -= 15;
+        r->param1 -= 2;
+        if (anim_at_end(r)) {
+            set_anim(r, 9);
+            r->param3 = 2;
+        }
+        break;
+    case 2:
+        propeller_sound(f);
+        if (r->angle >= 31) {
+            r->angle -= 15;
+            approach(0, &r->angle, 1);
+            r->param1 -= 2;
+            if (r->param2 < 4) {
+                r->param2++;
+            }
+        } else if (held(f, CONTROL_LEFT | CONTROL_RIGHT | CONTROL_PROPELLER)) {
+            r->param3 = 0;
+            r->state = 11;
+        } else {
+            r->param3 = 3;
+            set_anim(r, 5);
+            r->flip = 0;
+        }
+        break;
+    case 3:
+        if (anim_at_end(r)) {
+            set_anim(r, 1);
+            r->param3 = 0;
+            r->state = 2;
+        }
+        break;
+    }
+}
+
+// One thrust pulse of the fly-in: short bursts that hold the height.
+static void fly_in_pulse(RobotFrame *f) {
+    Entity *r = f->r;
+    if (r->param1 >= 4) {
+        r->counter2 = 1;
+        if (r->anim != 9) {
+            set_anim(r, 9);
+        }
+    }
+    if (r->counter2 != 1) {
+        return;
+    }
+    if (r->param1 >= -5) {
+        r->param1 -= 2;
+        if (r->param1 < -6) {
+            r->param1 = -6;
+        }
+    }
+    if (r->param1 == -6) {
+        r->anim = 0;
+        r->counter2 = 0;
+    }
+    propeller_sound(f);
+}
+
+static void fly_in_sway(Entity *r) {
+    if (r->counter2 != 1) {
+        r->counter3--;
+        if (r->param2 >= -5) {
+            r->param2--;
+        }
+        if (r->counter3 < -12) {
+            r->counter2 = 1;
+        }
+    } else {
+        r->counter3++;
+        if (r->param2 < 6) {
+            r->param2++;
+        }
+        if (r->counter3 >= 13) {
+            r->counter2 = 0;
+        }
+    }
+    approach(r->param2 * 4, &r->angle, 2);
+}
+
+// State 18: the robot flies in from below the room and settles.
+static void fly_in(RobotFrame *f) {
+    Entity *r = f->r;
+    if (r->param3 < 100) {
+        r->param3++;
+        r->y = play.room_bottom + 40;
+        r->param1 = 0;
+        r->link = ENERGY_SURPLUS;
+        if (r->anim != 9) {
+            set_anim(r, 9);
+        }
+        float volume = (r->param3 - 50) / 50.0f;
+        if (f->frame % 2 == 0 && volume > 0.0f) {
+            play_effect(r, 0, 1120, volume, false, false);
+        }
+        r->counter2 = 1;
+        r->counter3 = 0;
+        return;
+    }
+    switch (r->param3) {
+    case 100:
+        r->param1 = -6;
+        propeller_sound(f);
+        fly_in_sway(r);
+        if (r->y < play.room_bottom - 400) {
+            r->param3 = 101;
+            r->counter2 = 0;
+            r->counter3 = 20;
+        }
+        break;
+    case 101:
+        fly_in_pulse(f);
+        if (r->counter3 != 0) {
+            r->counter3--;
+        } else {
+            approach(0, &r->param2, 1);
+        }
+        approach(r->param2 * 4, &r->angle, 2);
+        if (r->param2 == 0) {
+            r->param3 = 102;
+        }
+        break;
+    case 102:
+        fly_in_pulse(f);
+        r->link--;
+        if (r->link == 30 || r->link == 20 || r->link == 15) {
+            play_effect(r, 40, 10 * r->link + 400, 0.5f, false, false);
+        } else if (r->link == 0) {
+            play_effect(r, 18, 1000, 1.0f, false, false);
+        }
+        if (r->link <= 0) {
+            r->param3 = 0;
+            r->counter2 = 0;
+            r->counter3 = 0;
+            enter_state(r, 1, 0, 0);
+            dialog_robot_settled();
+        }
+        break;
+    }
+}
+
+void robot_start_step(RobotFrame *f) {
+    if (f->r->state == 17) {
+        booth_start(f);
+    } else {
+        fly_in(f);
+    }
+}

@@ -1,0 +1,381 @@
+// The robot's state rules: one switch on the state code, run once per
+// frame after the robot has moved.
+#include "frame/fatal.h"
+#include "frame/sound.h"
+#include "sim/hooks.h"
+#include "sim/hyper_time.h"
+#include "sim/events.h"
+#include "sim/movement.h"
+#include "sim/robot.h"
+#include "sim/robot_internal.h"
+#include "sim/track.h"
+#include "world/image_size.h"
+
+static void halve(Entity *r) {
+    r->param2 /= 2;
+}
+
+static Entity *contact_of_kind(const RobotFrame *f, int kind) {
+    for (EntityRef *c = f->contacts.head; c; c = c->next) {
+        if (c->entity->kind == kind) {
+            return c->entity;
+        }
+    }
+    return nullptr;
+}
+
+static Entity *open_exit_below(const RobotFrame *f) {
+    for (EntityRef *c = f->contacts.head; c; c = c->next) {
+        if (c->entity->kind == KIND_EXIT_DOOR && c->entity->state == 78) {
+            return c->entity;
+        }
+    }
+    return nullptr;
+}
+
+static void set_anim(Entity *r, int anim) {
+    r->anim = anim;
+    r->anim_tick = 0;
+}
+
+static void propeller_sound(const RobotFrame *f) {
+    if (even_beat(f)) {
+        play_effect(f->r, 0, 1000 - 20 * f->r->param1, 1.0f, false, false);
+    }
+}
+
+static void footsteps(const RobotFrame *f) {
+    if (f->landed && even_beat(f)) {
+        int moved = f->moved_x < 0 ? -f->moved_x : f->moved_x;
+        play_effect(f->r, 6, 1100 + 50 * moved, 1.0f, false, false);
+    }
+}
+
+// Energy warnings as the propeller drains.
+static void energy_warnings(const RobotFrame *f) {
+    int link = f->r->link;
+    if (link == 30 || link == 20 || link == 15) {
+        play_effect(f->r, 40, 10 * link + 400, 0.5f, false, false);
+    } else if (link == 0) {
+        play_effect(f->r, 18, 1000, 1.0f, false, false);
+    }
+}
+
+static void standing_side(RobotFrame *f, bool facing_left) {
+    Entity *r = f->r;
+    halve(r);
+    int toward = facing_left ? CONTROL_LEFT : CONTROL_RIGHT;
+    int away = facing_left ? CONTROL_RIGHT : CONTROL_LEFT;
+    int face_flip = facing_left ? 1 : 0;
+    if (held(f, toward)) {
+        enter_state(r, facing_left ? 3 : 4, 2, face_flip);
+    } else if (held(f, away)) {
+        if (facing_left) {
+            enter_state(r, 5, 4, 0);
+        } else {
+            enter_state(r, 6, 3, 0);
+        }
+    } else if (held(f, CONTROL_PROPELLER)) {
+        if (open_exit_below(f)) {
+            enter_state(r, facing_left ? 9 : 7, 5, face_flip);
+            f->stop = true;
+            return;
+        }
+        if (r->link >= 0) {
+            enter_state(r, facing_left ? 12 : 11, 9, face_flip);
+        }
+    } else if (held(f, CONTROL_ACTION)) {
+        enter_state(r, facing_left ? 9 : 7, 5, face_flip);
+    }
+    approach(0, &r->angle, 1);
+}
+
+static void walking(RobotFrame *f, bool left) {
+    Entity *r = f->r;
+    bool drained = r->link < 0;
+    if (left) {
+        // Drained: at most 1 px per frame to the left.
+        if (drained ? r->param2 >= 0 : r->param2 >= -5) {
+            r->param2--;
+        }
+    } else if (drained) {
+        if (r->param2 < 2) {
+            r->param2++;
+        }
+        EntityRefList over = collect_overlapping(r, ModeAny);
+        bool at_cabin = false;
+        for (EntityRef *o = over.head; o; o = o->next) {
+            at_cabin |= o->entity->kind == KIND_MARKER && o->entity->counter3 == 3;
+        }
+        ref_clear(&over);
+        if (at_cabin) {
+            enter_state(r, 19, 5, 0);
+            approach(0, &r->angle, 1);
+            return;
+        }
+    } else if (r->param2 < 6) {
+        r->param2++;
+    }
+    int face_flip = left ? 1 : 0;
+    if (!held(f, left ? CONTROL_LEFT : CONTROL_RIGHT)) {
+        enter_state(r, left ? 0 : 1, 0, face_flip);
+    } else {
+        footsteps(f);
+        if (held(f, CONTROL_PROPELLER)) {
+            if (open_exit_below(f)) {
+                enter_state(r, 7, 5, face_flip);
+                f->stop = true;
+                return;
+            }
+            if (r->link >= 0) {
+                enter_state(r, left ? 12 : 11, 9, face_flip);
+            }
+        }
+    }
+    approach(0, &r->angle, 1);
+}
+
+static void turning(RobotFrame *f, int to_state, int anim, int flip) {
+    Entity *r = f->r;
+    halve(r);
+    if (anim_at_end(r)) {
+        enter_state(r, to_state, anim, flip);
+    }
+}
+
+static void flying(RobotFrame *f, bool left) {
+    Entity *r = f->r;
+    bool l = held(f, CONTROL_LEFT);
+    bool rt = held(f, CONTROL_RIGHT);
+    if (!l && !rt) {
+        approach(0, &r->param2, 1);
+    } else if (l) {
+        if (r->param2 >= -5) {
+            r->param2--;
+        }
+    } else if (r->param2 < 6) {
+        r->param2++;
+    }
+    if (held(f, CONTROL_PROPELLER) && r->link >= 1) {
+        propeller_sound(f);
+        r->link--;
+        energy_warnings(f);
+        if (r->param1 >= -5) {
+            r->param1 -= 2;
+            if (r->param1 < -6) {
+                r->param1 = -6;
+            }
+        }
+        if (r->anim != 9) {
+            set_anim(r, 9);
+        }
+    } else if (f->landed) {
+        enter_state(r, left ? 0 : 1, 0, left ? 1 : 0);
+        approach(r->param2 * 4, &r->angle, 2);
+        return;
+    } else {
+        if (r->param1 < 0) {
+            approach(0, &r->param1, 1);
+        }
+        if (r->anim == 9) {
+            r->anim = 0;
+        }
+    }
+    r->flip = left ? 1 : 0;
+    approach(r->param2 * 4, &r->angle, 2);
+}
+
+static void dissolving(RobotFrame *f) {
+    Entity *r = f->r;
+    r->param2 = 0;
+    r->param1 = 0;
+    r->fade += 10;
+    if (r->fade <= 240) {
+        return;
+    }
+    if (f->present) {
+        play.death_cause = DEATH_DISSOLVED;
+        play_effect(nullptr, 67, 1000, 1.0f, true, false);
+        lose_present_robot();
+    }
+    set_paradox_flag(r);
+    remove_robot(f);
+    if (f->hyper) {
+        end_hyper_time(-1);
+    }
+}
+
+static void arriving(RobotFrame *f) {
+    Entity *r = f->r;
+    if (r->fade >= 1) {
+        r->fade -= 10;
+    }
+    if (r->anim_tick == 0) {
+        play_effect(r, 9, 500, 1.0f, false, false);
+    }
+    if (anim_at_end(r)) {
+        r->fade = 0;
+        r->state = 2;
+    }
+}
+
+static void leaving(RobotFrame *f) {
+    Entity *r = f->r;
+    if (r->fade < 240 && r->anim_tick >= 16) {
+        r->fade += 10;
+    }
+    if (r->anim_tick == 15) {
+        play_effect(r, 8, 500, 1.0f, false, false);
+    }
+    if (!anim_at_end(r)) {
+        return;
+    }
+    // The pad is looked for among all contacts: a box landing beside it
+    // must not hide it.
+    Entity *pad = contact_of_kind(f, KIND_TIMEPAD);
+    if (!pad) {
+        if (f->present) {
+            enter_state(r, 2, 1, 0);
+        } else {
+            r->state = 13;
+            r->solid = 0;
+        }
+        return;
+    }
+    if (!f->present) {
+        clear_paradox_flag(r);
+        if (f->hyper) {
+            end_hyper_time(-1);
+        }
+        remove_robot(f);
+        return;
+    }
+    r->state = 16;
+    play.warp_factor = 0.1f;
+    r->image = 443;
+    r->anim = NO_ANIM;
+    r->solid = 0;
+    r->param3 = pad->param1;
+    play_effect(nullptr, 7, 1000, 1.0f, true, false);
+}
+
+static void warping(RobotFrame *f) {
+    if (!f->present) {
+        fatal("Fatal error 0010");
+    }
+    play.warp_factor *= 1.3f;
+    if (play.warp_factor > 10.0f) {
+        play.warp_factor = 10.0f;
+        play.travel_target = f->r->param3;
+        f->r->param3 = 0;
+    }
+}
+
+static void entering_cabin(RobotFrame *f) {
+    Entity *r = f->r;
+    r->param2 = 0;
+    if (anim_at_end(r)) {
+        r->state = 20;
+        set_anim(r, 1);
+        r->counter3 = 0;
+        play_effect(r, 26, 800, 1.0f, false, false);
+    }
+}
+
+static void inside_cabin(RobotFrame *f) {
+    Entity *r = f->r;
+    // Every shutter closes; the count runs while the first is fully shut.
+    Entity *first = nullptr;
+    for (Entity *e = world.head; e; e = e->next) {
+        if (e->kind == KIND_SENSOR_BEAM && e->subtype == 4) {
+            e->signal = 71;
+            if (!first) {
+                first = e;
+            }
+        }
+    }
+    if (first && first->height == 208) {
+        r->counter3++;
+    }
+    if (r->counter3 < 51) {
+        return;
+    }
+    if (f->present) {
+        reach_exit(f->frame);
+    }
+    Entity *shell = create_entity(KIND_ROBOT_SHELL);
+    shell->x = r->x;
+    shell->y = r->y;
+    shell->anim = r->anim;
+    shell->anim_tick = 0;
+    shell->draw_dx = r->draw_dx;
+    shell->draw_dy = r->draw_dy;
+    shell->frame_image = 7;
+    image_size(7, &shell->width, &shell->height);
+    remove_robot(f);
+}
+
+void robot_start_step(RobotFrame *f);
+void robot_facing_viewer(RobotFrame *f);
+
+void robot_state_step(RobotFrame *f) {
+    switch (f->r->state) {
+    case 0:
+        standing_side(f, true);
+        break;
+    case 1:
+        standing_side(f, false);
+        break;
+    case 2:
+        robot_facing_viewer(f);
+        break;
+    case 3:
+        walking(f, true);
+        break;
+    case 4:
+        walking(f, false);
+        break;
+    case 5:
+    case 8:
+        turning(f, 1, 0, 0);
+        break;
+    case 6:
+    case 10:
+        turning(f, 0, 0, 1);
+        break;
+    case 7:
+    case 9:
+        turning(f, 2, 1, 0);
+        break;
+    case 11:
+        flying(f, false);
+        break;
+    case 12:
+        flying(f, true);
+        break;
+    case 13:
+        dissolving(f);
+        break;
+    case 14:
+        arriving(f);
+        break;
+    case 15:
+        leaving(f);
+        break;
+    case 16:
+        warping(f);
+        break;
+    case 17:
+    case 18:
+        robot_start_step(f);
+        break;
+    case 19:
+        entering_cabin(f);
+        break;
+    case 20:
+        inside_cabin(f);
+        break;
+    default:
+        break;
+    }
+}

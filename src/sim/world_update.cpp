@@ -1,0 +1,172 @@
+#include "sim/world_update.h"
+
+#include "frame/sound.h"
+#include "sim/events.h"
+#include "sim/hyper_time.h"
+#include "sim/movement.h"
+#include "sim/robot.h"
+#include "sim/track.h"
+#include "world/entity.h"
+#include "world/play_state.h"
+#include "world/ticks.h"
+
+// The animation effect plays its animation once, at triple speed.
+static void update_animation_effect(Entity **ref) {
+    Entity *e = *ref;
+    e->anim_tick += 2;
+    if (e->anim != NO_ANIM && e->anim_tick >= ANIM_FRAME_TICKS * animation(e->anim).frame_count - 1) {
+        destroy_entity(ref);
+    }
+}
+
+static void record_ghost_image(const Entity *r) {
+    std::vector<GhostFrame> &timeline = play.ghost_timeline;
+    if (timeline.empty() || timeline[play.ghost_cursor].frame < play.frame_counter) {
+        GhostFrame gf;
+        gf.frame = play.frame_counter;
+        timeline.push_back(gf);
+        play.ghost_cursor = (int)timeline.size() - 1;
+    }
+    std::vector<GhostImage> &images = timeline[play.ghost_cursor].images;
+    images.insert(images.begin(), GhostImage{r->x, r->y, r->angle, r->frame_image, r->flip});
+}
+
+void update_entity(Entity **ref, int frame, bool record_ghost) {
+    Entity *e = *ref;
+    switch (e->kind) {
+    case KIND_ANIMATION_EFFECT:
+        update_animation_effect(ref);
+        break;
+    case KIND_ROBOT:
+        update_robot(ref, frame);
+        if (record_ghost && *ref && (*ref)->fade < 200) {
+            record_ghost_image(*ref);
+        }
+        break;
+    // The mechanisms below get their behaviour with their own parts; until
+    // then they stand still and only animate.
+    case KIND_BOX:              // boxes
+    case KIND_LIFT:             // lifts
+    case KIND_EXIT_DOOR:        // exit door
+    case KIND_TIMEPAD:          // timepad, with the frame
+    case KIND_EFFECT_PARTICLE:  // effect particles
+    case KIND_FLOOR_BUTTON:     // floor buttons
+    case KIND_DOOR:             // doors, with the frame
+    case KIND_TURRET:           // turrets
+    case KIND_ROOM_LABEL:       // room labels
+    case KIND_CONVEYOR:         // conveyors, with the frame
+    case KIND_DISPENSER:        // dispenser, with the frame
+    case KIND_SENSOR_BEAM:      // sensor beams
+    case KIND_GAMMA_WAVE:       // gamma wave, with the frame
+    case KIND_GAMMA_TRIGGER:    // gamma trigger, with the frame
+    case KIND_APHASIA_WRECK:    // aphasia wreck
+    case KIND_CANISTER:         // canisters
+    case KIND_HYPER_CHAMBER:    // hyper-chambers
+    case KIND_CHECKPOINT_ZONE:  // checkpoint zone, only before the checkpoint
+    case KIND_SPECIMEN_JAR:     // specimen jars
+    case KIND_MILP:             // Milps
+    case KIND_TIME_BOMB:        // time bombs, with the frame
+    case KIND_LIFT_CORE:        // lift core
+    case KIND_LOGIC_NODE:       // logic nodes, with the frame
+    case KIND_MARKER:           // markers, with the frame
+    case KIND_WRONG_ENERGY_CUBE:
+    case KIND_RIGHT_ENERGY_CUBE: // energy cubes
+    case KIND_POLYBOX:          // polybox, with the frame
+    case KIND_POD:              // pod, with the frame
+    case KIND_SKYLIFT:          // skylift
+        break;
+    // Theme overlay, wall, lift stopper, dialog zone, decors, booth, robot
+    // shell and the tick layer never act.
+    default:
+        break;
+    }
+}
+
+// Kinds whose movement collects Ticks.
+static bool collects_ticks(int kind) {
+    switch (kind) {
+    case KIND_BOX:
+    case KIND_LIFT:
+    case KIND_ROBOT:
+    case KIND_CANISTER:
+    case KIND_WRONG_ENERGY_CUBE:
+    case KIND_RIGHT_ENERGY_CUBE:
+    case KIND_POLYBOX:
+    case KIND_POD:
+        return true;
+    default:
+        return false;
+    }
+}
+
+static void walk_world(int frame, bool record_ghost) {
+    Entity *e = world.head;
+    while (e) {
+        // An update removes at most its own entity, so the successor stays.
+        Entity *next = e->next;
+        Entity *ref = e;
+        update_entity(&ref, frame, record_ghost);
+        if (ref) {
+            if (play.ticks_mode && collects_ticks(ref->kind) && (ref->x != ref->prev_x || ref->y != ref->prev_y)) {
+                collect_ticks(ref);
+            }
+            ref->prev_x = ref->x;
+            ref->prev_y = ref->y;
+            step_animation(ref);
+        }
+        e = next;
+    }
+}
+
+static void aphasia_wreck(int x, int y) {
+    Entity *w = create_entity(KIND_APHASIA_WRECK);
+    w->x = x;
+    w->y = y;
+    w->width = 40;
+    w->height = 65;
+    w->draw_dx = -49;
+    w->draw_dy = -27;
+    w->image = w->frame_image = 157;
+    w->solid = 1;
+    w->fade = 250;
+}
+
+static void arrive_present_instance(int x, int y) {
+    Entity *r = create_robot(x, y, nullptr, 0);
+    world.present_robot = r;
+    if (play.arrival_limit <= 0 && play.instance_count <= 95) {
+        return;
+    }
+    // Past the limit, or past instance number 100, the arrival fails.
+    if (play.arrivals_left < 1 || play.instance_count > MAX_INSTANCE) {
+        aphasia_wreck(x, y);
+        play_effect(r, 9, 500, 0.8f, false, false);
+        play_effect(r, 10, 500, 0.8f, false, false);
+        r->x = 1000;
+        r->y = 1000;
+        r->state = 74;
+        play.death_cause = DEATH_APHASIA;
+        lose_present_robot();
+        return;
+    }
+    play.arrivals_left--;
+    play.arrival_notice = 250;
+}
+
+int update_world(int arrive_x, int arrive_y, int arrival_frame, bool record_ghost) {
+    if (world.hyper_robot) {
+        hyper_step();
+        return play.frame_counter;
+    }
+    play.frame_counter++;
+    walk_world(play.frame_counter, record_ghost);
+    bool arriving = arrival_frame == play.frame_counter;
+    if (arriving) {
+        arrive_present_instance(arrive_x, arrive_y);
+    }
+    fire_due_events();
+    if (arriving && world.present_robot) {
+        begin_track(arrive_x, arrive_y, play.frame_counter);
+    }
+    return play.frame_counter;
+}

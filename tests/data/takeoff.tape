@@ -1,0 +1,3 @@
+# stand still, then hold the propeller
+30 -
+80 UP

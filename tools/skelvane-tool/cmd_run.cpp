@@ -1,0 +1,112 @@
+// skelvane-tool run: plays a room headlessly from a control tape and prints
+// a JSON trace and a summary. Same room, tape and fixed clock give the same
+// bytes on every run.
+#include "commands.h"
+
+#include "frame/platform.h"
+#include "frame/startup.h"
+#include "sim/run.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+static void run_usage() {
+    fprintf(stderr,
+            "usage: skelvane-tool run (--episode N | --level FILE [--episode N]) [--data DIR]\n"
+            "                         [--tape FILE] [--ticks N] [--trace] [--kinds K,K...]\n"
+            "  a tape line is COUNT KEYS: KEYS is - or names joined by + (LEFT RIGHT UP DOWN\n"
+            "  ENTER SPACE ESC R U P F S C G H W F1); # starts a comment. One tick is one\n"
+            "  world step. The trace's \"image\" is the picture drawn this frame.\n");
+}
+
+static bool parse_number(const char *text, long *out) {
+    char *end = nullptr;
+    long v = strtol(text, &end, 10);
+    if (!*text || *end) {
+        return false;
+    }
+    *out = v;
+    return true;
+}
+
+static bool parse_kinds(const char *text, std::vector<int> *kinds) {
+    std::string s = text;
+    size_t start = 0;
+    while (start <= s.size()) {
+        size_t comma = s.find(',', start);
+        std::string word = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        long k;
+        if (!parse_number(word.c_str(), &k)) {
+            return false;
+        }
+        kinds->push_back((int)k);
+        if (comma == std::string::npos) {
+            break;
+        }
+        start = comma + 1;
+    }
+    return true;
+}
+
+static bool parse_run_args(int argc, char **argv, RunOptions *opt) {
+    bool have_room = false;
+    for (int i = 0; i < argc; i++) {
+        const char *a = argv[i];
+        const char *v = i + 1 < argc ? argv[i + 1] : nullptr;
+        long n;
+        if (!strcmp(a, "--trace")) {
+            opt->trace = true;
+            continue;
+        }
+        if (!v) {
+            return false;
+        }
+        i++;
+        if (!strcmp(a, "--episode")) {
+            if (!parse_number(v, &n) || n < 1 || n > 36) {
+                return false;
+            }
+            opt->episode = (int)n;
+            have_room = true;
+        } else if (!strcmp(a, "--level")) {
+            opt->level_file = v;
+            have_room = true;
+        } else if (!strcmp(a, "--data")) {
+            opt->data_dir = v;
+        } else if (!strcmp(a, "--ticks")) {
+            if (!parse_number(v, &n) || n < 0) {
+                return false;
+            }
+            opt->ticks = n;
+        } else if (!strcmp(a, "--kinds")) {
+            if (!parse_kinds(v, &opt->kinds)) {
+                return false;
+            }
+        } else if (!strcmp(a, "--tape")) {
+            std::string error;
+            if (!load_tape_file(v, &opt->tape, &error)) {
+                fprintf(stderr, "%s\n", error.c_str());
+                return false;
+            }
+        } else {
+            return false;
+        }
+    }
+    return have_room;
+}
+
+int cmd_run(int argc, char **argv) {
+    RunOptions opt;
+    if (!parse_run_args(argc, argv, &opt)) {
+        run_usage();
+        return 2;
+    }
+    platform_reset(PLATFORM_HEADLESS);
+    init_headless_library();
+    std::string out;
+    run_headless(opt, &out);
+    fwrite(out.data(), 1, out.size(), stdout);
+    return 0;
+}
