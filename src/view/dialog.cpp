@@ -4,6 +4,7 @@
 #include "frame/platform.h"
 #include "frame/sound.h"
 #include "front/settings.h"
+#include "sim/random.h"
 #include "view/dialog_links.h"
 #include "view/dialog_style.h"
 #include "view/text_table.h"
@@ -30,16 +31,8 @@ enum {
     EV_POLYBOX_HIDE = 19,
 };
 
-// Voice pitches and blip pauses are only heard, never simulated, so they
-// draw from a generator of their own and can never shift a replay. Same
-// sample algorithm as the game's generators.
-static uint32_t voice_seed = 1;
-
-static int voice_rand_below(int n) {
-    voice_seed = voice_seed * 1103515245u + 12345u;
-    int value = (int)((voice_seed / 65536u) % 32768u);
-    return n > 0 ? value % n : 0;
-}
+// Voice pitches and blip pauses are only heard, never simulated: they draw
+// from the cosmetic generator and can never shift a replay.
 
 static bool valid_sequence(int n) {
     return n >= 0 && n < DIALOG_SEQUENCES && n != 1;
@@ -241,8 +234,8 @@ static bool type_line(const DialogStep *s, SpeechPanel *p) {
     p->blip_delay--;
     char c = text[p->shown];
     if (p->blip_delay <= 0 && c != ' ' && c != '.') {
-        p->blip_delay = 3 + voice_rand_below(5);
-        int freq = style->frequency + (style->spread ? voice_rand_below(200) : 0);
+        p->blip_delay = 3 + cosmetic_below(5);
+        int freq = style->frequency + (style->spread ? cosmetic_below(200) : 0);
         sound(s->b, freq, style->volume);
         if (style->short_pauses) {
             if (p->blip_delay > 3) {

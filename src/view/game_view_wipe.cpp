@@ -1,27 +1,17 @@
 // The transition curtain: black above a spline through four points that
-// fall (opening) or rise (closing) at their own speeds.
+// fall (opening) or rise (closing) at their own speeds. The speeds are
+// cosmetic draws: nothing drawn may touch the simulation's generator.
 #include "frame/display.h"
+#include "sim/random.h"
 #include "view/game_view.h"
 #include "view/view_state.h"
-
-// Cosmetic draws for the curtain speeds. Nothing drawn may ever touch the
-// simulation's generator, so this is a private generator of the same
-// algorithm; it gives way to the project's cosmetic generator when that
-// lands.
-static uint32_t wipe_seed = 1;
-
-static int wipe_rand_below(int n) {
-    wipe_seed = wipe_seed * 1103515245u + 12345u;
-    int v = (int)((wipe_seed / 65536u) % 32768u);
-    return n > 0 ? v % n : 0;
-}
 
 void start_wipe(int direction) {
     Wipe &w = view.wipe;
     w.direction = direction;
     for (int i = 0; i < 4; i++) {
         w.y[i] = direction < 0 ? SCREEN_H_PX : 0;
-        w.speed[i] = 40 + wipe_rand_below(40);
+        w.speed[i] = 40 + cosmetic_below(40);
     }
 }
 
