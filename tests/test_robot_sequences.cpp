@@ -119,3 +119,81 @@ TEST_F(RobotSequences, HyperTrackOfAnotherFrameEndsHyperTimeInsteadOfStopping) {
     EXPECT_EQ(play.hyper_clock, -1);
     EXPECT_EQ(past->state, 2);
 }
+
+// Leaving through a timepad: the robot stands on the pad (pad line at
+// (2200, 1558), pad top 1673), the pad has spun up (state 26) and the
+// action control is released.
+class TimepadDeparture : public SimTest {
+protected:
+    Entity *pad = nullptr;
+
+    Entity *on_spun_up_pad() {
+        load(room_lines() + "5 2200 1558 0 400\n" + "1 2228 1553 0 0\n");
+        step();
+        pad = of_kind(KIND_TIMEPAD)[0];
+        pad->param1 = 400; // the target the pad shows
+        pad->state = 26;
+        step();
+        return robot();
+    }
+};
+
+TEST_F(TimepadDeparture, PresentInstanceWarpsToThePadsTarget) {
+    Entity *r = on_spun_up_pad();
+    ASSERT_EQ(r->y + r->height, 1673);
+    EXPECT_EQ(r->state, 15);
+    EXPECT_EQ(pad->state, 29);
+    int frames = 0;
+    while (r->state == 15 && frames < 100) {
+        step();
+        frames++;
+    }
+    EXPECT_EQ(frames, 38); // anim 11 lasts 39 ticks; its end shows from tick 38
+    EXPECT_EQ(r->state, 16);
+    EXPECT_FALSE(r->solid);
+    EXPECT_EQ(r->param3, 400);
+    while (play.travel_target == 0 && frames < 100) {
+        step();
+        frames++;
+    }
+    EXPECT_EQ(play.travel_target, 400);
+    EXPECT_FLOAT_EQ(play.warp_factor, 10.0f);
+    EXPECT_EQ(r->param3, 0);
+}
+
+TEST_F(TimepadDeparture, WithThePadGoneThePresentInstanceStaysAndAPastOneDissolves) {
+    for (bool present : {true, false}) {
+        Entity *r = on_spun_up_pad();
+        if (!present) {
+            // A past instance whose track goes on past the departure.
+            world.present_robot = nullptr;
+            r->track_node = new TrackRecord{0, 0, 0, new TrackRecord{500, 0, 0, nullptr}};
+            push_event(-1, 0)->track = r->track_node;
+        }
+        pad->x += 1000; // the pad is no longer under the robot
+        int frames = 0;
+        while (r->state == 15 && frames < 100) {
+            step();
+            frames++;
+        }
+        EXPECT_EQ(r->state, present ? 2 : 13) << present;
+        reset_world();
+        reset_play_state();
+    }
+}
+
+TEST_F(TimepadDeparture, PastInstanceLeavingThroughItsPadClearsItsFlag) {
+    Entity *r = on_spun_up_pad();
+    world.present_robot = nullptr;
+    r->track_node = new TrackRecord{0, 0, 0, new TrackRecord{500, 0, 0, nullptr}};
+    push_event(-1, 0)->track = r->track_node;
+    play.paradox_flags[1] = 1;
+    int frames = 0;
+    while (!of_kind(KIND_ROBOT).empty() && frames < 100) {
+        step();
+        frames++;
+    }
+    EXPECT_EQ(frames, 38);
+    EXPECT_EQ(play.paradox_flags[1], 0);
+    EXPECT_EQ(play.travel_target, 0);
+}
