@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config clang libclang-rt-14-dev
   liballegro4-dev libmpg123-dev
   libgtest-dev googletest libbenchmark-dev
   python3 python3-pil python3-numpy python3-cairo espeak-ng

@@ -1,5 +1,5 @@
-// Stand-ins for the memory game and music hooks until they are linked in:
-// the simulation runs the same without them.
+// Stand-ins for the memory game and the records-based exit choice until
+// they are linked in: the simulation runs the same without them.
 #include "sim/hooks.h"
 
 #include "world/entity.h"
@@ -13,7 +13,3 @@ __attribute__((weak)) void end_memory_game(Entity *) {}
 __attribute__((weak)) int exit_choice_dialog() {
     return 89;
 }
-
-__attribute__((weak)) void stop_music_stream() {}
-
-__attribute__((weak)) void restart_episode_music() {}
