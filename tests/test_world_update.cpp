@@ -46,11 +46,15 @@ TEST_F(WorldUpdate, InputModeAndMusicCueEvents) {
 }
 
 TEST_F(WorldUpdate, CountdownDialogCountsBackFromTheEnd) {
+    build_dialogs();
     load(room_lines() + "47 0 0 501 10\n47 0 0 600 3\n");
     play.countdown_end = 15;
     steps(3);
     EXPECT_TRUE(dialog.shown_now[6]);
     EXPECT_FALSE(dialog.shown_now[5]);
+    // Nothing plays the dialog here: let it end, or it would hold off the next.
+    dialog.current_step = nullptr;
+    dialog.current_dialog = NO_DIALOG_STARTED;
     steps(2);
     EXPECT_TRUE(dialog.shown_now[5]);
 }
