@@ -5,6 +5,9 @@
 #include "sim/events.h"
 #include "sim/gamma.h"
 
+#include <cstdlib>
+#include <unistd.h>
+
 class Gamma : public MechTest {
 protected:
     // A past instance's track: standing until frame 30, walking right until
@@ -105,4 +108,23 @@ TEST_F(Gamma, WithoutARobotInsideNothingStarts) {
     steps(50);
     EXPECT_EQ(play.countdown_end, 0);
     EXPECT_EQ(wave(), nullptr);
+}
+
+// The whole play through the headless driver: the player walks into the
+// trigger by tape, and the wave that comes 50 frames later ends the run.
+TEST_F(Gamma, ATapedWalkIntoTheTriggerEndsInDeathByGamma) {
+    char path[] = "/tmp/skelvane_gamma_XXXXXX";
+    int fd = mkstemp(path);
+    std::string room = room_lines() + robot_start_line(2200) + line(56, 2400, FLOOR_Y - 80, 0, 50);
+    ASSERT_EQ(write(fd, room.data(), room.size()), (ssize_t)room.size());
+    close(fd);
+    RunOptions opt;
+    opt.level_file = path;
+    std::string error;
+    ASSERT_TRUE(parse_tape("5 -\n60 RIGHT\n600 -\n", &opt.tape, &error)) << error;
+    std::string out;
+    run_headless(opt, &out);
+    unlink(path);
+    EXPECT_NE(out.find("\"death_cause\":5"), std::string::npos) << out;
+    EXPECT_NE(out.find("\"result\":"), std::string::npos);
 }
