@@ -1,23 +1,32 @@
 #include "sim/world_update.h"
 
 #include "frame/sound.h"
+#include "sim/beam.h"
+#include "sim/button.h"
+#include "sim/conveyor.h"
+#include "sim/door.h"
+#include "sim/exit_door.h"
+#include "sim/jar.h"
+#include "sim/milp.h"
+#include "sim/room_label.h"
+#include "sim/zones.h"
+#include "sim/animation_effect.h"
+#include "sim/box.h"
+#include "sim/canister.h"
+#include "sim/dispenser.h"
+#include "sim/energy_cube.h"
+#include "sim/gamma.h"
 #include "sim/events.h"
 #include "sim/hyper_time.h"
 #include "sim/movement.h"
+#include "sim/particles.h"
 #include "sim/robot.h"
+#include "sim/time_bomb.h"
 #include "sim/track.h"
+#include "sim/turret.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
-
-// The animation effect plays its animation once, at triple speed.
-static void update_animation_effect(Entity **ref) {
-    Entity *e = *ref;
-    e->anim_tick += 2;
-    if (e->anim != NO_ANIM && e->anim_tick >= ANIM_FRAME_TICKS * animation(e->anim).frame_count - 1) {
-        destroy_entity(ref);
-    }
-}
 
 static void record_ghost_image(const Entity *r) {
     std::vector<GhostFrame> &timeline = play.ghost_timeline;
@@ -43,34 +52,34 @@ void update_entity(Entity **ref, int frame, bool record_ghost) {
             record_ghost_image(*ref);
         }
         break;
+    case KIND_BOX: update_box(ref); break;
+    case KIND_EFFECT_PARTICLE: update_effect_particle(ref, frame); break;
+    case KIND_TURRET: update_turret(ref); break;
+    case KIND_DISPENSER: update_dispenser(ref, frame); break;
+    case KIND_GAMMA_WAVE: update_gamma_wave(ref, frame); break;
+    case KIND_GAMMA_TRIGGER: update_gamma_trigger(ref, frame); break;
+    case KIND_CANISTER: update_canister(ref, frame); break;
+    case KIND_TIME_BOMB: update_time_bomb(ref, frame); break;
+    case KIND_WRONG_ENERGY_CUBE: update_energy_cube(ref, frame); break;
+    case KIND_RIGHT_ENERGY_CUBE: update_energy_cube(ref, frame); break;
+    case KIND_EXIT_DOOR: update_exit_door(*ref); break;
+    case KIND_FLOOR_BUTTON: update_floor_button(*ref); break;
+    case KIND_DOOR: update_door(*ref); break;
+    case KIND_ROOM_LABEL: update_room_label(*ref); break;
+    case KIND_CONVEYOR: update_conveyor(*ref, frame); break;
+    case KIND_SENSOR_BEAM: update_sensor_beam(*ref); break;
+    case KIND_CHECKPOINT_ZONE: update_checkpoint_zone(*ref); break;
+    case KIND_SPECIMEN_JAR: update_specimen_jar(ref); break;
+    case KIND_MILP: update_milp(ref); break;
     // The mechanisms below get their behaviour with their own parts; until
     // then they stand still and only animate.
-    case KIND_BOX:              // boxes
     case KIND_LIFT:             // lifts
-    case KIND_EXIT_DOOR:        // exit door
     case KIND_TIMEPAD:          // timepad, with the frame
-    case KIND_EFFECT_PARTICLE:  // effect particles
-    case KIND_FLOOR_BUTTON:     // floor buttons
-    case KIND_DOOR:             // doors, with the frame
-    case KIND_TURRET:           // turrets
-    case KIND_ROOM_LABEL:       // room labels
-    case KIND_CONVEYOR:         // conveyors, with the frame
-    case KIND_DISPENSER:        // dispenser, with the frame
-    case KIND_SENSOR_BEAM:      // sensor beams
-    case KIND_GAMMA_WAVE:       // gamma wave, with the frame
-    case KIND_GAMMA_TRIGGER:    // gamma trigger, with the frame
     case KIND_APHASIA_WRECK:    // aphasia wreck
-    case KIND_CANISTER:         // canisters
     case KIND_HYPER_CHAMBER:    // hyper-chambers
-    case KIND_CHECKPOINT_ZONE:  // checkpoint zone, only before the checkpoint
-    case KIND_SPECIMEN_JAR:     // specimen jars
-    case KIND_MILP:             // Milps
-    case KIND_TIME_BOMB:        // time bombs, with the frame
     case KIND_LIFT_CORE:        // lift core
     case KIND_LOGIC_NODE:       // logic nodes, with the frame
     case KIND_MARKER:           // markers, with the frame
-    case KIND_WRONG_ENERGY_CUBE:
-    case KIND_RIGHT_ENERGY_CUBE: // energy cubes
     case KIND_POLYBOX:          // polybox, with the frame
     case KIND_POD:              // pod, with the frame
     case KIND_SKYLIFT:          // skylift

@@ -1,0 +1,182 @@
+// The effect particle's dispatch and the states that only fade, drift and
+// shrink away.
+#include "sim/particles.h"
+
+#include "frame/sound.h"
+#include "sim/random.h"
+#include "world/image_size.h"
+#include "world/play_state.h"
+
+Entity *create_particle(int state, int image, int x, int y) {
+    Entity *p = create_entity(KIND_EFFECT_PARTICLE);
+    p->state = state;
+    p->x = x;
+    p->y = y;
+    p->image = image;
+    p->frame_image = image;
+    if (image != 443) {
+        image_size(image, &p->width, &p->height);
+    }
+    return p;
+}
+
+void throw_sparks(int count, int x, int y) {
+    for (int i = 0; i < count; i++) {
+        Entity *s = create_particle(PARTICLE_SPARK, SPARK_IMAGE, x, y);
+        s->param2 = rand_below(21) - 10;
+        s->param1 = rand_below(10) - 6;
+    }
+}
+
+Entity *create_lightning(int sx, int sy, int tx, int ty, int progress) {
+    Entity *l = create_particle(PARTICLE_LIGHTNING, 443, play.room_left, play.room_top);
+    // The box covers the room so that the view always draws it.
+    l->width = play.room_right - play.room_left;
+    l->height = play.room_bottom - play.room_top;
+    l->subtype = 11;
+    l->link = sx;
+    l->param3 = sy;
+    l->param2 = tx;
+    l->param1 = ty;
+    l->param4 = progress;
+    return l;
+}
+
+// Angles are in 1/256 turns; keep them in 0..255 whichever way they turn.
+static int wrap_angle(int a, int modulus) {
+    a %= modulus;
+    return a < 0 ? a + modulus : a;
+}
+
+static void update_smoke(Entity *p) {
+    p->x += p->param2;
+    p->y += cosmetic_below(4);
+    p->param2 += cosmetic_below(5) - 2;
+    if (p->param2 < -2) {
+        p->param2 = -2;
+    } else if (p->param2 > 2) {
+        p->param2 = 2;
+    }
+    p->shrink += cosmetic_below(3) - p->param1 + 7;
+}
+
+// A spark shrinks about its centre as it flies, so it also slides by half
+// of what it loses.
+static void update_spark(Entity *p, int frame) {
+    if (cosmetic_below(2) == 0) {
+        p->shrink += 6;
+        p->x += 3;
+        p->y += 3;
+    } else {
+        p->shrink += 8;
+        p->x += 4;
+        p->y += 4;
+    }
+    p->x += p->param2;
+    if (frame % 2 == 0) {
+        p->param1++;
+    }
+    p->y += p->param1;
+}
+
+static void update_falling_spark(Entity *p) {
+    p->fade += 20;
+    p->angle = wrap_angle(p->angle + cosmetic_below(20), 255);
+    p->x += p->param2;
+    p->y += p->param1;
+    p->param1++;
+}
+
+// A memory-game score rises and fades; a new best fades at half speed with
+// a rising chime every 15 steps of fade.
+static void update_score(Entity *p) {
+    p->y -= 1;
+    if (p->param4 == 0) {
+        p->fade += 10;
+        return;
+    }
+    p->fade += 5;
+    if (p->fade % 15 == 0) {
+        play_effect(nullptr, 58, 5 * p->fade + 300, 0.8f - p->fade / 255.0f, true, false);
+    }
+}
+
+// The value past which each state is gone: fade or shrink above it.
+static bool expired(const Entity *p) {
+    switch (p->state) {
+    case PARTICLE_DEBRIS:
+    case PARTICLE_SPARKLE:
+        return p->fade > 240;
+    case PARTICLE_SMOKE:
+    case PARTICLE_SPARK:
+        return p->shrink > 100;
+    case PARTICLE_FLASH:
+    case PARTICLE_TELEPORT_FLASH:
+    case PARTICLE_SHARD:
+        return p->fade > 255;
+    case PARTICLE_AFTERIMAGE:
+    case PARTICLE_SPINNING_FADE:
+    case PARTICLE_FALLING_SPARK:
+    case PARTICLE_SCORE:
+        return p->fade > 250;
+    default:
+        return false;
+    }
+}
+
+void update_effect_particle(Entity **ref, int frame) {
+    Entity *p = *ref;
+    reseed_from_clock();
+    switch (p->state) {
+    case PARTICLE_DEBRIS:
+        update_debris(ref, frame);
+        break;
+    case PARTICLE_SPARKLE:
+        p->x += p->param2;
+        p->y += p->param1;
+        p->fade += 20;
+        break;
+    case PARTICLE_SHOT_LEFT:
+    case PARTICLE_SHOT_RIGHT:
+        update_shot(ref);
+        break;
+    case PARTICLE_SMOKE:
+        update_smoke(p);
+        break;
+    case PARTICLE_SPARK:
+        update_spark(p, frame);
+        break;
+    case PARTICLE_FLASH:
+    case PARTICLE_TELEPORT_FLASH:
+        p->fade += 45;
+        p->anim_tick += 2; // on top of the frame update's own step
+        break;
+    case PARTICLE_AFTERIMAGE:
+        p->fade += 20;
+        break;
+    case PARTICLE_SPINNING_FADE:
+        p->fade += 10;
+        p->angle = wrap_angle(p->angle + 30, 255);
+        break;
+    case PARTICLE_LIGHTNING:
+        update_lightning(ref);
+        break;
+    case PARTICLE_ENERGY_SPARK:
+        update_energy_spark(ref);
+        break;
+    case PARTICLE_FALLING_SPARK:
+        update_falling_spark(p);
+        break;
+    case PARTICLE_SCORE:
+        update_score(p);
+        break;
+    case PARTICLE_SHARD:
+        update_shard(ref);
+        break;
+    default: // 44 and anything unknown wait for whoever made them
+        break;
+    }
+    if (*ref && expired(*ref)) {
+        destroy_entity(ref);
+    }
+}

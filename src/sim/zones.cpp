@@ -1,0 +1,31 @@
+#include "sim/zones.h"
+
+#include "frame/music.h"
+#include "sim/movement.h"
+#include "view/dialog_links.h"
+#include "world/entity.h"
+#include "world/play_state.h"
+
+__attribute__((weak)) void free_checkpoint_copies() {}
+
+static void switch_to_checkpoint_music() {
+    stop_music();
+    play.music_track = CHECKPOINT_MUSIC_TRACK;
+    play.music_volume = CHECKPOINT_MUSIC_VOLUME;
+    preload_music(CHECKPOINT_MUSIC_TRACK);
+}
+
+void update_checkpoint_zone(Entity *e) {
+    // Once reached, every checkpoint zone of the room rests.
+    const Entity *r = world.present_robot;
+    if (play.checkpoint_reached || !r || !overlaps(e, r)) {
+        return;
+    }
+    play.checkpoint_reached = true;
+    // The dialogs push events too; theirs must carry the flag as well.
+    dialog_links.checkpoint_reached = true;
+    free_checkpoint_copies();
+    if (play.current_episode == CHECKPOINT_MUSIC_EPISODE) {
+        switch_to_checkpoint_music();
+    }
+}
