@@ -45,3 +45,14 @@ bool checkpoint_saved();
 // Frees every snapshot and the checkpoint: the episode reset calls it.
 void free_snapshots();
 void free_checkpoint();
+
+// Helpers the checkpoint shares with the snapshots.
+Entity *copy_persistent_entities();
+void free_entity_copies(Entity *copies);
+void destroy_persistent_entities();
+void restore_entity_copies(const Entity *copies);
+// The checkpoint load drops every snapshot taken after the checkpoint.
+void drop_checkpoint_snapshots();
+// The checkpoint save: everything that exists now counts as before it.
+void clear_snapshot_checkpoint_flags();
+int snapshot_count();
