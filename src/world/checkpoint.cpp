@@ -7,6 +7,7 @@
 #include "view/game_view.h"
 #include "world/entity.h"
 #include "world/play_loop.h"
+#include "world/play_loop_internal.h"
 #include "world/snapshot.h"
 
 #include <cstring>
@@ -136,7 +137,7 @@ static void restore_music() {
         return;
     }
     if (checkpoint.music_position > 0 || play.current_episode == 29) {
-        play_music(play.music_track, play.music_volume, true);
+        loop_play_music(play.music_track, play.music_volume);
         if (music_playing()) {
             seek_music(checkpoint.music_position);
         }

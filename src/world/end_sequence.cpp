@@ -58,7 +58,7 @@ void advance_end_sequence() {
     }
     play.end_counter = skip_unearned_boards(z);
     if (play.end_counter == 164 && !end_sequence.sequence_seen && !dialog_running()) {
-        play_music(1, 255, true);
+        loop_play_music(1, 255);
         end_sequence.sequence_seen = true;
     }
 }

@@ -33,6 +33,17 @@ void cue(int sound, int freq, float factor) {
     play_effect(nullptr, sound, freq, factor, true, false);
 }
 
+// Headless runs without the resource archive have no tracks to play.
+bool music_available() {
+    return res.loaded_count > 0;
+}
+
+void loop_play_music(int track, int base) {
+    if (music_available()) {
+        play_music(track, base, true);
+    }
+}
+
 void start_curtain(int direction) {
     start_wipe(direction);
     if (direction > 0) {
@@ -80,7 +91,9 @@ void reset_episode() {
     view.wipe.direction = -1;
     start_wipe(-1);
     apply_episode_environment();
-    preload_music(play.music_track);
+    if (music_available()) {
+        preload_music(play.music_track);
+    }
 }
 
 int begin_episode(const char *replay_file, int mode, bool ticks) {

@@ -4,6 +4,9 @@
 
 // play_loop.cpp
 void cue(int sound, int freq, float factor);
+bool music_available();
+// Starts a track, looping, when the archive is loaded.
+void loop_play_music(int track, int base);
 
 // play_loop_steps.cpp: world step, bookkeeping, music cue, HUD, countdown,
 // curtain, replay stepping and the paradox count.

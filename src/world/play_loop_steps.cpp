@@ -80,7 +80,7 @@ void run_music_cue() {
     }
     if (play.music_cue == 250 && !play.dead) {
         if (ep != 18 && ep != 21 && ep != 29) {
-            play_music(play.music_track, play.music_volume, true);
+            loop_play_music(play.music_track, play.music_volume);
         }
         if (ep == 1) {
             loop.hud.hint_panel = 1;
@@ -141,7 +141,7 @@ static void curtain_opened() {
         dialog_links.gauge_slide = 60;
     }
     if (play.external_replay) {
-        play_music(1, 255, true);
+        loop_play_music(1, 255);
     }
 }
 
