@@ -5,7 +5,9 @@
 #include "sim/hyper_time.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
+#include "sim/timepad.h"
 #include "sim/track.h"
+#include "sim/wreck.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
@@ -43,12 +45,17 @@ void update_entity(Entity **ref, int frame, bool record_ghost) {
             record_ghost_image(*ref);
         }
         break;
+    case KIND_TIMEPAD:
+        update_timepad(ref, frame);
+        break;
+    case KIND_APHASIA_WRECK:
+        update_aphasia_wreck(ref);
+        break;
     // The mechanisms below get their behaviour with their own parts; until
     // then they stand still and only animate.
     case KIND_BOX:              // boxes
     case KIND_LIFT:             // lifts
     case KIND_EXIT_DOOR:        // exit door
-    case KIND_TIMEPAD:          // timepad, with the frame
     case KIND_EFFECT_PARTICLE:  // effect particles
     case KIND_FLOOR_BUTTON:     // floor buttons
     case KIND_DOOR:             // doors, with the frame
@@ -59,7 +66,6 @@ void update_entity(Entity **ref, int frame, bool record_ghost) {
     case KIND_SENSOR_BEAM:      // sensor beams
     case KIND_GAMMA_WAVE:       // gamma wave, with the frame
     case KIND_GAMMA_TRIGGER:    // gamma trigger, with the frame
-    case KIND_APHASIA_WRECK:    // aphasia wreck
     case KIND_CANISTER:         // canisters
     case KIND_HYPER_CHAMBER:    // hyper-chambers
     case KIND_CHECKPOINT_ZONE:  // checkpoint zone, only before the checkpoint
@@ -118,19 +124,6 @@ static void walk_world(int frame, bool record_ghost) {
     }
 }
 
-static void aphasia_wreck(int x, int y) {
-    Entity *w = create_entity(KIND_APHASIA_WRECK);
-    w->x = x;
-    w->y = y;
-    w->width = 40;
-    w->height = 65;
-    w->draw_dx = -49;
-    w->draw_dy = -27;
-    w->image = w->frame_image = 157;
-    w->solid = 1;
-    w->fade = 250;
-}
-
 static void arrive_present_instance(int x, int y) {
     Entity *r = create_robot(x, y, nullptr, 0);
     world.present_robot = r;
@@ -139,7 +132,7 @@ static void arrive_present_instance(int x, int y) {
     }
     // Past the limit, or past instance number 100, the arrival fails.
     if (play.arrivals_left < 1 || play.instance_count > MAX_INSTANCE) {
-        aphasia_wreck(x, y);
+        create_aphasia_wreck(x, y);
         play_effect(r, 9, 500, 0.8f, false, false);
         play_effect(r, 10, 500, 0.8f, false, false);
         r->x = 1000;
