@@ -2,6 +2,7 @@
 
 #include "frame/display.h"
 #include "frame/platform.h"
+#include "sim/random.h"
 #include "sim/track.h"
 #include "view/png_write.h"
 #include "world/entity.h"
@@ -29,6 +30,10 @@ void start_headless_run(const RunOptions &opt, HeadlessRun *run) {
     episode_source.level_file = opt.level_file;
     episode_source.data_dir = opt.data_dir;
     loop.draw = !opt.shots.empty() && display.back_buffer;
+    // The curtain's speeds and other drawn chance come from the cosmetic
+    // generator: seeded from the fixed clock, a run draws the same pictures
+    // whatever ran before it in the process.
+    cosmetic_srand((uint32_t)platform_time());
     begin_run_episode(opt);
 }
 
