@@ -96,7 +96,9 @@ int cmd_render(int argc, char **argv) {
     a.run.play_on = true;
     HeadlessRun run;
     start_headless_run(a.run, &run);
-    std::map<int, RoomPath> paths;
+    // Positions by instance and frame: after a time travel the world replays
+    // the frames again, and what it shows then is the instance's path.
+    std::map<int, std::map<int, RoomPoint>> seen;
     while (run.tick < ticks && !headless_run_over(a.run, run)) {
         step_headless_run(a.run, &run);
         if (a.run.tape.segments.empty()) {
@@ -104,14 +106,17 @@ int cmd_render(int argc, char **argv) {
         }
         for (const Entity *e = world.head; e; e = e->next) {
             if (e->kind == KIND_ROBOT) {
-                RoomPath &p = paths[e->param4];
-                path_colour(e->param4, &p);
-                p.points.push_back({e->x + e->width / 2, e->y + e->height / 2});
+                seen[e->param4][play.frame_counter] = {e->x + e->width / 2, e->y + e->height / 2};
             }
         }
     }
     std::vector<RoomPath> list;
-    for (auto &[instance, p] : paths) {
+    for (auto &[instance, frames] : seen) {
+        RoomPath p;
+        path_colour(instance, &p);
+        for (auto &[frame, point] : frames) {
+            p.points.push_back(point);
+        }
         list.push_back(p);
     }
     if (!render_room(a.out.c_str(), list)) {
