@@ -5,6 +5,8 @@
 
 #include "sim/events.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 #include <utility>
 
@@ -278,4 +280,36 @@ TEST(RankedTime, EachParadoxAddsOneMinute) {
     EXPECT_EQ(ranked_time(1234, 0), 1234);
     EXPECT_EQ(ranked_time(1234, 3), 1234 + 4500);
     EXPECT_EQ(ranked_time(2147483000, 2), 2147483647); // saturates, never wraps
+}
+
+// The same journey through the real play loop, as skelvane-tool run plays
+// it from a tape: the loop's departure step calls travel_back.
+TEST_F(TravelTest, PlayLoopTravelsFromATape) {
+    std::string path = ::testing::TempDir() + "tt_pad_room.txt";
+    FILE *f = fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::string room = pad_room(130);
+    fwrite(room.data(), 1, room.size(), f);
+    fclose(f);
+    RunOptions opt;
+    opt.level_file = path;
+    std::string error;
+    ASSERT_TRUE(parse_tape("300 -\n40 RIGHT\n10 -\n70 DOWN\n150 -\n", &opt.tape, &error)) << error;
+    HeadlessRun run;
+    start_headless_run(opt, &run);
+    int lowest_frame_after_300 = 1 << 30;
+    while (run.tick < tape_length(opt.tape) && !headless_run_over(opt, run)) {
+        step_headless_run(opt, &run);
+        if (run.tick > 300) {
+            lowest_frame_after_300 = std::min(lowest_frame_after_300, play.frame_counter);
+        }
+    }
+    EXPECT_EQ(lowest_frame_after_300, 105); // rewound to 25 before the target
+    EXPECT_EQ(play.instance_count, 2);
+    ASSERT_NE(world.present_robot, nullptr);
+    EXPECT_EQ(world.present_robot->param4, 2);
+    EXPECT_EQ(world.present_robot->y, ON_PAD_Y);
+    ASSERT_NE(instance(1), nullptr); // back from frame 0, replaying its track
+    EXPECT_NE(instance(1), world.present_robot);
+    remove(path.c_str());
 }
