@@ -234,3 +234,53 @@ TEST_F(PlayLoopTest, SelectNextRobotWrapsAndEndsTheViewingWhenNoneIsLeft) {
     EXPECT_FALSE(world.replay_view);
     EXPECT_EQ(play.end_counter, 61);
 }
+
+namespace {
+
+// A player who wins every episode of exit_room and goes on with ENTER.
+int chain_wins = 0;
+void win_and_go_on() {
+    static const int ALL[] = {KEY_UP, KEY_ENTER, KEY_ESC};
+    for (int k : ALL) {
+        platform_set_key(k, false);
+    }
+    if (loop.state == LOOP_PLAYING && play.frame_counter > 20) {
+        platform_set_key(KEY_UP, true);
+    }
+    if (loop.state == LOOP_VICTORY_SCREEN) {
+        platform_set_key(KEY_ENTER, loop.iterations % 2 == 0);
+    }
+    if (loop.state == LOOP_NEXT_EPISODE && view.wipe.y[0] == 0) {
+        chain_wins++;
+    }
+}
+
+void leave_at_once() {
+    platform_set_key(KEY_ESC, loop.state == LOOP_PLAYING && !loop.was_held[KEY_ESC]);
+}
+
+} // namespace
+
+// Episode 29 goes on to 30 without the selection, 30 ends the chain with
+// the ending; 31 and up, and any Ticks run, go back after one win.
+TEST_F(PlayLoopTest, EpisodeChainGoesOnOrReturns) {
+    struct Case {
+        int first;
+        bool ticks;
+        int last;
+        int wins;
+    };
+    const Case cases[] = {{29, false, 30, 2}, {31, false, 31, 1}, {12, true, 12, 1}, {36, false, 36, 1}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.first);
+        episode_source.level_text = exit_room();
+        loop.draw = false;
+        chain_wins = 0;
+        loop.before_iteration = win_and_go_on;
+        EXPECT_EQ(play_episode(c.first, nullptr, c.ticks), c.last);
+        EXPECT_EQ(chain_wins, c.wins);
+    }
+    loop.before_iteration = leave_at_once;
+    EXPECT_EQ(play_episode(4, nullptr, false), 4);
+    loop.before_iteration = nullptr;
+}

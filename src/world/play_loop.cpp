@@ -236,6 +236,9 @@ static void take_regular_snapshot() {
 }
 
 int loop_iteration() {
+    if (loop.before_iteration) {
+        loop.before_iteration();
+    }
     loop.iterations++;
     step_world_for_loop();
     after_world_step();

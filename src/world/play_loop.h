@@ -63,6 +63,10 @@ struct PlayLoop {
 
     HudCues hud;
 
+    // Called at the start of every iteration when set: a seam for scripted
+    // input (tests drive whole episode chains through it).
+    void (*before_iteration)() = nullptr;
+
     // Counters of what the iterations did; the pacing tests read them.
     long iterations = 0;
     long world_steps = 0;
