@@ -6,6 +6,8 @@
 
 #include "view/dialog.h"
 
+#include <unistd.h>
+
 TEST_F(PlayLoopTest, CurtainOpensIntoPlayAndTheRoomRunsMeanwhile) {
     begin(room_lines() + robot_start_line(2300));
     EXPECT_EQ(loop.state, LOOP_OPENING);
@@ -283,4 +285,25 @@ TEST_F(PlayLoopTest, EpisodeChainGoesOnOrReturns) {
     loop.before_iteration = leave_at_once;
     EXPECT_EQ(play_episode(4, nullptr, false), 4);
     loop.before_iteration = nullptr;
+}
+
+// The tool's run through the whole play: the exit, the count in the
+// summary, the result screen, and ENTER ending the episode with code 2.
+TEST_F(PlayLoopTest, HeadlessRunPlaysOnToTheResultScreen) {
+    char path[] = "/tmp/skelvane_loop_XXXXXX";
+    int fd = mkstemp(path);
+    std::string script = exit_room();
+    ASSERT_EQ(write(fd, script.data(), script.size()), (ssize_t)script.size());
+    close(fd);
+    RunOptions opt;
+    opt.level_file = path;
+    opt.play_on = true;
+    std::string error;
+    ASSERT_TRUE(parse_tape("20 -\n10 UP\n250 -\n1 ENTER\n100 -\n", &opt.tape, &error)) << error;
+    std::string out;
+    HeadlessRun run;
+    run_headless(opt, &out, &run);
+    remove(path);
+    EXPECT_EQ(run.code, EPISODE_FINISHED);
+    EXPECT_NE(out.find("\"paradox_count\":0,\"state\":8,\"code\":2}"), std::string::npos) << out;
 }
