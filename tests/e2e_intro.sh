@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The real game in a real (virtual) X display: start-up shows the loading
-# screen, then the intro splash; ESC shortens the splash and the process
-# ends cleanly. Usage: e2e_intro.sh BUILD_DIR
+# screen, then the intro splash; ESC shortens the splash, episode 1 starts,
+# ESC leaves it and the process ends cleanly. Usage: e2e_intro.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)

@@ -34,9 +34,17 @@ start=$SECONDS
 xdotool keydown Escape
 sleep 0.2
 xdotool keyup Escape
+# The intro leads into episode 1; a second ESC, once its curtain is open,
+# leaves the episode and the program ends. Had the first ESC not shortened
+# the splash, this one would land on the splash and the episode would run on.
+sleep 3
+kill -0 $pid 2>/dev/null || { echo "game ended instead of starting episode 1"; exit 1; }
+xdotool keydown Escape
+sleep 0.2
+xdotool keyup Escape
 wait $pid
 code=$?
 took=$((SECONDS - start))
-echo "exit code $code, ended ${took}s after ESC, $shots screenshots"
+echo "exit code $code, ended ${took}s after the first ESC, $shots screenshots"
 [ $code -eq 0 ] || exit 1
-[ $took -le 3 ] || { echo "ESC did not shorten the splash"; exit 1; }
+[ $took -le 6 ] || { echo "ESC did not shorten the splash or leave the episode"; exit 1; }

@@ -142,7 +142,9 @@ TEST_F(TimepadDeparture, PresentInstanceWarpsToThePadsTarget) {
     Entity *r = on_spun_up_pad();
     ASSERT_EQ(r->y + r->height, 1673);
     EXPECT_EQ(r->state, 15);
-    EXPECT_EQ(pad->state, 29);
+    // The robot starts the pad's departure; the pad, later in the same
+    // frame's walk, already moves on from it.
+    EXPECT_EQ(pad->state, 30);
     int frames = 0;
     while (r->state == 15 && frames < 100) {
         step();

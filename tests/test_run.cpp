@@ -67,7 +67,8 @@ TEST_F(HeadlessRunTest, SameRoomAndTapeGiveTheSameBytes) {
     EXPECT_EQ(std::count(first.begin(), first.end(), '\n'), 110 + 1);
     EXPECT_EQ(last_line(first),
               "{\"result\":\"running\",\"tick\":110,\"frame\":110,\"episode_time\":110,\"paradoxes\":0,"
-              "\"instances\":1,\"death_cause\":-1,\"ticks_collected\":0,\"ticks_total\":96}");
+              "\"instances\":1,\"death_cause\":-1,\"ticks_collected\":0,\"ticks_total\":96,\"paradox_count\":-1,"
+              "\"state\":1,\"code\":0}");
 }
 
 TEST_F(HeadlessRunTest, KindFilterAndTickLimit) {

@@ -1,6 +1,7 @@
 #include "frame/display.h"
 #include "frame/platform.h"
 #include "frame/startup.h"
+#include "world/play_loop.h"
 
 #include <cstring>
 
@@ -10,8 +11,9 @@ int main(int argc, char **argv) {
     display.fullscreen = !(argc == 2 && strcmp(argv[1], "-win") == 0);
     startup();
     run_intro();
-    // The title menu takes over here once it exists; until then the
-    // program ends after the intro.
+    // The title menu and the episode selection take over here once they
+    // exist; until then the intro leads straight into the episode chain.
+    play_episode(1, nullptr, false);
     shutdown();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include "sim/hooks.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
+#include "sim/time_travel.h"
 #include "sim/track.h"
 #include "world/entity.h"
 #include "world/image_size.h"
@@ -26,6 +27,11 @@ static Entity *robot_with_instance(int instance) {
 
 static bool hyper_time_shown() {
     return world.replay_view && !play.skip_hyper_time;
+}
+
+// The HUD's burst is centred on the robot's picture.
+static void centre_burst_on(const Entity *r) {
+    place_hyper_burst(r->x + r->draw_dx + 70, r->y + r->draw_dy + 50);
 }
 
 static void mark_silent_hyper_time(Entity *r) {
@@ -71,6 +77,8 @@ void start_hyper_time(ScheduledEvent *ev) {
         stop_music_stream();
     }
     if (present || hyper_time_shown()) {
+        centre_burst_on(r);
+        start_hyper_burst();
         play_effect(r, 47, 700, 1.0f, false, false);
     }
     if (!present && (!world.replay_view || play.skip_hyper_time)) {
@@ -140,6 +148,7 @@ void hyper_step() {
             play_effect(r, 56, 1000, 1.0f, false, false);
         }
     }
+    centre_burst_on(r);
     Entity *ref = r;
     update_robot(&ref, play.frame_counter);
     if (play.ticks_mode) {
@@ -169,6 +178,8 @@ void hyper_step() {
         play_effect(nullptr, 48, 1000, 1.0f, true, false);
         if (play.hyper_clock == -2 || play.hyper_clock == -3 || play.dead) {
             play.hyper_clock = -1;
+        } else {
+            start_hyper_burst();
         }
         if (present && play.current_episode != 21 && play.music_cue > 250) {
             restart_episode_music();

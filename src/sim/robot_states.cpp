@@ -236,6 +236,7 @@ static void leaving(RobotFrame *f) {
     if (!pad) {
         if (f->present) {
             enter_state(r, 2, 1, 0);
+            r->fade = 0; // back in full view, not stuck half faded
         } else {
             r->state = 13;
             r->solid = 0;
@@ -302,6 +303,8 @@ static void inside_cabin(RobotFrame *f) {
     }
     if (f->present) {
         reach_exit(f->frame);
+    } else {
+        set_paradox_flag(r); // a past instance never left this way
     }
     Entity *shell = create_entity(KIND_ROBOT_SHELL);
     shell->x = r->x;

@@ -1,60 +1,71 @@
 #include "sim/run.h"
 
+#include "frame/display.h"
 #include "frame/platform.h"
+#include "sim/random.h"
 #include "sim/track.h"
-#include "sim/world_update.h"
+#include "view/png_write.h"
 #include "world/entity.h"
-#include "world/level_loader.h"
+#include "world/play_loop.h"
 #include "world/play_state.h"
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+
+static void begin_run_episode(const RunOptions &opt) {
+    play.current_episode = opt.episode;
+    loop_settings.default_speed = opt.speed;
+    apply_speed_setting();
+    begin_episode(nullptr, 0, false);
+}
 
 void start_headless_run(const RunOptions &opt, HeadlessRun *run) {
     *run = HeadlessRun();
     reset_world();
     reset_play_state();
+    reset_play_loop();
     build_animation_table();
-    play.current_episode = opt.episode;
-    apply_episode_environment();
-    if (!opt.level_file.empty()) {
-        load_level_file(opt.level_file.c_str());
-    } else {
-        load_level(opt.data_dir);
+    episode_source = EpisodeSource();
+    episode_source.level_file = opt.level_file;
+    episode_source.data_dir = opt.data_dir;
+    loop.draw = !opt.shots.empty() && display.back_buffer;
+    // The curtain's speeds and other drawn chance come from the cosmetic
+    // generator: seeded from the fixed clock, a run draws the same pictures
+    // whatever ran before it in the process.
+    cosmetic_srand((uint32_t)platform_time());
+    begin_run_episode(opt);
+}
+
+static void save_shot(const RunOptions &opt, HeadlessRun *run) {
+    if (!std::count(opt.shots.begin(), opt.shots.end(), run->tick)) {
+        return;
+    }
+    char path[1024];
+    snprintf(path, sizeof path, "%s/tick_%ld.png", opt.shot_dir.c_str(), run->tick);
+    if (!display.back_buffer || !write_png(path, display.back_buffer)) {
+        run->shots_failed++;
     }
 }
 
 void step_headless_run(const RunOptions &opt, HeadlessRun *run) {
     apply_tape(opt.tape, run->tick);
-    // A past instance's hyper-time passes within one tick, silently.
-    bool sounds = play.sounds_enabled;
-    for (long steps = 0; steps < HYPER_RUN_THROUGH_LIMIT; steps++) {
-        update_world(run->arrive_x, run->arrive_y, run->arrival_frame, false);
-        if (!world.hyper_robot || world.hyper_robot == world.present_robot) {
-            break;
-        }
-        play.sounds_enabled = false;
-    }
-    play.sounds_enabled = sounds;
-    if (run->arrival_frame > 0 && play.frame_counter >= run->arrival_frame) {
-        run->arrival_frame = -1;
-    }
-    if (world.present_robot) {
-        play.episode_time++;
-    }
-    if (run->arrival_frame > 0 && play.warp_factor > 0.0f) {
-        play.warp_factor /= 1.3f;
-        if (play.warp_factor < 0.1f) {
-            play.warp_factor = 0.0f;
-        }
-    }
-    // The departure through a timepad (travel_target) needs the rewind of
-    // the snapshot store; until it is linked in, the warp simply ends here.
+    int code = loop_iteration();
     run->tick++;
+    save_shot(opt, run);
+    if (code == EPISODE_RESTART && opt.play_on) {
+        // The chain plays the same episode again.
+        begin_run_episode(opt);
+        return;
+    }
+    run->code = code;
 }
 
-bool headless_run_over() {
-    return play.dead || play.end_counter > 0;
+bool headless_run_over(const RunOptions &opt, const HeadlessRun &run) {
+    if (run.code) {
+        return true;
+    }
+    return !opt.play_on && (play.dead || play.end_counter > 0);
 }
 
 static bool traced_kind(const RunOptions &opt, int kind) {
@@ -107,19 +118,23 @@ static const char *result_word() {
     return play.dead ? "dead" : "running";
 }
 
+// "paradox_count" is the end-of-episode count (-1 until the end sequence
+// has made it); "state" the play loop's state and "code" what it returned.
 void summary_line(const HeadlessRun &run, std::string *out) {
     appendf(out,
             "{\"result\":\"%s\",\"tick\":%ld,\"frame\":%d,\"episode_time\":%d,\"paradoxes\":%d,\"instances\":%d,"
-            "\"death_cause\":%d,\"ticks_collected\":%d,\"ticks_total\":%d}",
+            "\"death_cause\":%d,\"ticks_collected\":%d,\"ticks_total\":%d,\"paradox_count\":%d,\"state\":%d,"
+            "\"code\":%d}",
             result_word(), run.tick, play.frame_counter, play.episode_time, count_set_paradox_flags(),
-            play.instance_count, play.dead ? play.death_cause : -1, play.ticks_collected, play.ticks_total);
+            play.instance_count, play.dead ? play.death_cause : -1, play.ticks_collected, play.ticks_total,
+            play.paradox_count, loop.state, run.code);
 }
 
-void run_headless(const RunOptions &opt, std::string *out) {
+void run_headless(const RunOptions &opt, std::string *out, HeadlessRun *finished) {
     HeadlessRun run;
     start_headless_run(opt, &run);
     long limit = opt.ticks >= 0 ? opt.ticks : opt.tape.segments.empty() ? DEFAULT_RUN_TICKS : tape_length(opt.tape);
-    while (run.tick < limit && !headless_run_over()) {
+    while (run.tick < limit && !headless_run_over(opt, run)) {
         step_headless_run(opt, &run);
         if (opt.trace) {
             trace_line(opt, run, out);
@@ -128,4 +143,7 @@ void run_headless(const RunOptions &opt, std::string *out) {
     }
     summary_line(run, out);
     out->push_back('\n');
+    if (finished) {
+        *finished = run;
+    }
 }

@@ -22,8 +22,10 @@
 #include "sim/particles.h"
 #include "sim/robot.h"
 #include "sim/time_bomb.h"
+#include "sim/timepad.h"
 #include "sim/track.h"
 #include "sim/turret.h"
+#include "sim/wreck.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
@@ -71,11 +73,11 @@ void update_entity(Entity **ref, int frame, bool record_ghost) {
     case KIND_CHECKPOINT_ZONE: update_checkpoint_zone(*ref); break;
     case KIND_SPECIMEN_JAR: update_specimen_jar(ref); break;
     case KIND_MILP: update_milp(ref); break;
+    case KIND_TIMEPAD: update_timepad(ref, frame); break;
+    case KIND_APHASIA_WRECK: update_aphasia_wreck(ref); break;
     // The mechanisms below get their behaviour with their own parts; until
     // then they stand still and only animate.
     case KIND_LIFT:             // lifts
-    case KIND_TIMEPAD:          // timepad, with the frame
-    case KIND_APHASIA_WRECK:    // aphasia wreck
     case KIND_HYPER_CHAMBER:    // hyper-chambers
     case KIND_LIFT_CORE:        // lift core
     case KIND_LOGIC_NODE:       // logic nodes, with the frame
@@ -127,19 +129,6 @@ static void walk_world(int frame, bool record_ghost) {
     }
 }
 
-static void aphasia_wreck(int x, int y) {
-    Entity *w = create_entity(KIND_APHASIA_WRECK);
-    w->x = x;
-    w->y = y;
-    w->width = 40;
-    w->height = 65;
-    w->draw_dx = -49;
-    w->draw_dy = -27;
-    w->image = w->frame_image = 157;
-    w->solid = 1;
-    w->fade = 250;
-}
-
 static void arrive_present_instance(int x, int y) {
     Entity *r = create_robot(x, y, nullptr, 0);
     world.present_robot = r;
@@ -148,7 +137,7 @@ static void arrive_present_instance(int x, int y) {
     }
     // Past the limit, or past instance number 100, the arrival fails.
     if (play.arrivals_left < 1 || play.instance_count > MAX_INSTANCE) {
-        aphasia_wreck(x, y);
+        create_aphasia_wreck(x, y);
         play_effect(r, 9, 500, 0.8f, false, false);
         play_effect(r, 10, 500, 0.8f, false, false);
         r->x = 1000;

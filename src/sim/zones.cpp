@@ -5,8 +5,7 @@
 #include "view/dialog_links.h"
 #include "world/entity.h"
 #include "world/play_state.h"
-
-__attribute__((weak)) void free_checkpoint_copies() {}
+#include "world/snapshot.h"
 
 static void switch_to_checkpoint_music() {
     stop_music();
@@ -24,7 +23,7 @@ void update_checkpoint_zone(Entity *e) {
     play.checkpoint_reached = true;
     // The dialogs push events too; theirs must carry the flag as well.
     dialog_links.checkpoint_reached = true;
-    free_checkpoint_copies();
+    free_checkpoint();
     if (play.current_episode == CHECKPOINT_MUSIC_EPISODE) {
         switch_to_checkpoint_music();
     }

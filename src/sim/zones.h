@@ -14,7 +14,3 @@ constexpr int CHECKPOINT_MUSIC_VOLUME = 80;
 
 void update_checkpoint_zone(Entity *e);
 
-// Frees the entity copies of a saved checkpoint, if there are any, so that
-// the play loop saves a fresh one. The checkpoint store replaces this
-// stand-in; without it there is nothing to free.
-void free_checkpoint_copies();

@@ -16,9 +16,13 @@ static void run_usage() {
     fprintf(stderr,
             "usage: skelvane-tool run (--episode N | --level FILE [--episode N]) [--data DIR]\n"
             "                         [--tape FILE] [--ticks N] [--trace] [--kinds K,K...]\n"
+            "                         [--play-on] [--speed 0|1|2] [--shots T,T... [--shot-dir DIR]]\n"
             "  a tape line is COUNT KEYS: KEYS is - or names joined by + (LEFT RIGHT UP DOWN\n"
             "  ENTER SPACE ESC R U P F S C G H W F1); # starts a comment. One tick is one\n"
-            "  world step. The trace's \"image\" is the picture drawn this frame.\n");
+            "  iteration of the play loop. The trace's \"image\" is the picture drawn this frame.\n"
+            "  --play-on runs past the exit or a loss (result screen, victory replay, restarts)\n"
+            "  until the loop leaves the episode; --shots saves the frame after each listed tick\n"
+            "  as DIR/tick_T.png (needs skelvane.dat in the working directory).\n");
 }
 
 static bool parse_number(const char *text, long *out) {
@@ -60,6 +64,10 @@ static bool parse_run_args(int argc, char **argv, RunOptions *opt) {
             opt->trace = true;
             continue;
         }
+        if (!strcmp(a, "--play-on")) {
+            opt->play_on = true;
+            continue;
+        }
         if (!v) {
             return false;
         }
@@ -84,6 +92,19 @@ static bool parse_run_args(int argc, char **argv, RunOptions *opt) {
             if (!parse_kinds(v, &opt->kinds)) {
                 return false;
             }
+        } else if (!strcmp(a, "--shots")) {
+            std::vector<int> ticks;
+            if (!parse_kinds(v, &ticks)) {
+                return false;
+            }
+            opt->shots.assign(ticks.begin(), ticks.end());
+        } else if (!strcmp(a, "--shot-dir")) {
+            opt->shot_dir = v;
+        } else if (!strcmp(a, "--speed")) {
+            if (!parse_number(v, &n) || n < 0 || n > 2) {
+                return false;
+            }
+            opt->speed = (int)n;
         } else if (!strcmp(a, "--tape")) {
             std::string error;
             if (!load_tape_file(v, &opt->tape, &error)) {
@@ -104,9 +125,19 @@ int cmd_run(int argc, char **argv) {
         return 2;
     }
     platform_reset(PLATFORM_HEADLESS);
-    init_headless_library();
+    if (opt.shots.empty()) {
+        init_headless_library();
+    } else {
+        // Pictures need the whole headless start-up: display, resources.
+        startup();
+    }
     std::string out;
-    run_headless(opt, &out);
+    HeadlessRun run;
+    run_headless(opt, &out, &run);
     fwrite(out.data(), 1, out.size(), stdout);
+    if (run.shots_failed) {
+        fprintf(stderr, "%d shot(s) could not be written to %s\n", run.shots_failed, opt.shot_dir.c_str());
+        return 1;
+    }
     return 0;
 }

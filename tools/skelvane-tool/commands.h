@@ -6,3 +6,4 @@ int cmd_archive(int argc, char **argv);
 int cmd_sound(int argc, char **argv);
 int cmd_level(int argc, char **argv);
 int cmd_run(int argc, char **argv);
+int cmd_render(int argc, char **argv);

@@ -18,6 +18,7 @@ static const Command COMMANDS[] = {
      "[--music N] [--effect N] [--tone HZ] [--seconds S] [--data DIR]  play through the sound card"},
     {"level", cmd_level, "FILE | --episode N [--data DIR]  load a level script and show what it builds"},
     {"run", cmd_run, "--episode N | --level FILE [--tape FILE] [--ticks N] [--trace] [--kinds K,..]  play headlessly"},
+    {"render", cmd_render, "--episode N | --level FILE [--tape FILE] [--tick T] --out FILE.png  draw the whole room"},
 };
 
 static void usage() {

@@ -1,0 +1,64 @@
+#include "world/end_sequence.h"
+
+#include "frame/music.h"
+#include "view/dialog.h"
+#include "world/entity.h"
+#include "world/play_loop.h"
+#include "world/play_loop_internal.h"
+#include "world/play_state.h"
+
+EndSequence end_sequence;
+
+void reset_end_sequence() {
+    end_sequence = EndSequence();
+}
+
+__attribute__((weak)) bool first_milp_rescue() {
+    return false;
+}
+
+// The jumps over boards that have nothing to show: no Milp, no Ticks run,
+// no record. Each jump lands on the next board's first frame, which may
+// itself be skipped.
+static int skip_unearned_boards(int z) {
+    if (z == 75 && !play.milp_rescued) {
+        z = 131;
+    }
+    if (z == 90 && (!first_milp_rescue() || end_sequence.sequence_seen)) {
+        z = 131;
+    }
+    if (z == 131 && !play.ticks_mode) {
+        z = 154;
+    }
+    if (z == 154 && !play.new_record) {
+        z = 164;
+    }
+    return z;
+}
+
+void advance_end_sequence() {
+    if (play.end_counter == 0 || play.external_replay) {
+        return;
+    }
+    if (play.end_counter < 164) {
+        play.end_counter++;
+    }
+    int z = play.end_counter;
+    if (z == 10 && !end_sequence.sequence_seen) {
+        stop_music();
+        cue(19, 1200, 1.0f);
+    }
+    if (z == 61 && play.paradox_count == -1) {
+        // The viewer in counting mode: the loop runs the rest of the
+        // timeline in this iteration's replay step.
+        world.replay_view = true;
+        play.replay_extra_steps = 999;
+        play.replay_paused = false;
+        play.input_mode = 0;
+    }
+    play.end_counter = skip_unearned_boards(z);
+    if (play.end_counter == 164 && !end_sequence.sequence_seen && !dialog_running()) {
+        loop_play_music(1, 255);
+        end_sequence.sequence_seen = true;
+    }
+}
