@@ -76,6 +76,26 @@ bool even_beat(const RobotFrame *f) {
     return f->hyper ? play.hyper_clock % 2 == 0 : f->frame % 2 == 0;
 }
 
+void set_anim(Entity *r, int anim) {
+    r->anim = anim;
+    r->anim_tick = 0;
+}
+
+void propeller_sound(const RobotFrame *f) {
+    if (even_beat(f)) {
+        play_effect(f->r, 0, 1000 - 20 * f->r->param1, 1.0f, false, false);
+    }
+}
+
+Entity *open_exit_contact(const RobotFrame *f) {
+    for (EntityRef *c = f->contacts.head; c; c = c->next) {
+        if (c->entity->kind == KIND_EXIT_DOOR && c->entity->state == 78) {
+            return c->entity;
+        }
+    }
+    return nullptr;
+}
+
 void remove_robot(RobotFrame *f) {
     destroy_entity(f->ref);
     f->r = nullptr;

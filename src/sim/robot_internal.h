@@ -24,3 +24,8 @@ void enter_state(Entity *r, int state, int anim, int flip);
 void remove_robot(RobotFrame *f);
 // Even frames, or even hyper ticks in hyper-time: when the rhythm sounds play.
 bool even_beat(const RobotFrame *f);
+void set_anim(Entity *r, int anim);
+// The propeller's buzz on the beat, pitched by the climb speed.
+void propeller_sound(const RobotFrame *f);
+// An open exit door among this frame's contacts, or null.
+Entity *open_exit_contact(const RobotFrame *f);

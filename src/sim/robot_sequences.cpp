@@ -14,26 +14,6 @@ static Entity *first_contact(const RobotFrame *f) {
     return f->contacts.head ? f->contacts.head->entity : nullptr;
 }
 
-static Entity *open_exit_contact(const RobotFrame *f) {
-    for (EntityRef *c = f->contacts.head; c; c = c->next) {
-        if (c->entity->kind == KIND_EXIT_DOOR && c->entity->state == 78) {
-            return c->entity;
-        }
-    }
-    return nullptr;
-}
-
-static void set_anim(Entity *r, int anim) {
-    r->anim = anim;
-    r->anim_tick = 0;
-}
-
-static void propeller_sound(const RobotFrame *f) {
-    if (even_beat(f)) {
-        play_effect(f->r, 0, 1000 - 20 * f->r->param1, 1.0f, false, false);
-    }
-}
-
 static void use_hyper_chamber(const RobotFrame *f, Entity *chamber) {
     ScheduledEvent *ev = push_event(f->frame, EVENT_HYPER_TIME);
     ev->instance = f->r->param4;

@@ -24,26 +24,6 @@ static Entity *contact_of_kind(const RobotFrame *f, int kind) {
     return nullptr;
 }
 
-static Entity *open_exit_below(const RobotFrame *f) {
-    for (EntityRef *c = f->contacts.head; c; c = c->next) {
-        if (c->entity->kind == KIND_EXIT_DOOR && c->entity->state == 78) {
-            return c->entity;
-        }
-    }
-    return nullptr;
-}
-
-static void set_anim(Entity *r, int anim) {
-    r->anim = anim;
-    r->anim_tick = 0;
-}
-
-static void propeller_sound(const RobotFrame *f) {
-    if (even_beat(f)) {
-        play_effect(f->r, 0, 1000 - 20 * f->r->param1, 1.0f, false, false);
-    }
-}
-
 static void footsteps(const RobotFrame *f) {
     if (f->landed && even_beat(f)) {
         int moved = f->moved_x < 0 ? -f->moved_x : f->moved_x;
@@ -76,7 +56,7 @@ static void standing_side(RobotFrame *f, bool facing_left) {
             enter_state(r, 6, 3, 0);
         }
     } else if (held(f, CONTROL_PROPELLER)) {
-        if (open_exit_below(f)) {
+        if (open_exit_contact(f)) {
             enter_state(r, facing_left ? 9 : 7, 5, face_flip);
             f->stop = true;
             return;
@@ -122,7 +102,7 @@ static void walking(RobotFrame *f, bool left) {
     } else {
         footsteps(f);
         if (held(f, CONTROL_PROPELLER)) {
-            if (open_exit_below(f)) {
+            if (open_exit_contact(f)) {
                 enter_state(r, 7, 5, face_flip);
                 f->stop = true;
                 return;

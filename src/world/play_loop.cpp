@@ -33,9 +33,10 @@ void cue(int sound, int freq, float factor) {
     play_effect(nullptr, sound, freq, factor, true, false);
 }
 
-// Headless runs without the resource archive have no tracks to play.
+// Headless runs without the resource archive (and machines without a sound
+// card, which load no resident track) have no tracks to play.
 bool music_available() {
-    return res.loaded_count > 0;
+    return music.tracks[1].object != nullptr;
 }
 
 void loop_play_music(int track, int base) {
