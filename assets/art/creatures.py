@@ -8,7 +8,7 @@ is (40, 40), so the body is drawn round about that point.
 
 import math
 
-from paint import drawing, linear, radial, rgb
+from paint import drawing, linear, radial, rgb, polygon
 
 INK = "#2a1f55"          # violet ink for a living thing
 
@@ -20,10 +20,7 @@ def _blob(ctx, cx, cy, r, wob, k=9, phase=0.0):
         a = 2 * math.pi * i / 72
         rr = r * (1 + wob * math.sin(k * a + phase))
         pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-    ctx.move_to(*pts[0])
-    for p in pts[1:]:
-        ctx.line_to(*p)
-    ctx.close_path()
+    polygon(ctx, pts)
 
 
 @drawing(70)
@@ -135,10 +132,7 @@ def milp_glow(ctx, w, h, n):
             s = 0.5 + 0.5 * math.cos(petals * a)
             rr = r_in + (r_out - r_in) * s ** 1.5
             pts.append((cx + rr * math.cos(a), cy + rr * math.sin(a)))
-        ctx.move_to(*pts[0])
-        for p in pts[1:]:
-            ctx.line_to(*p)
-        ctx.close_path()
+        polygon(ctx, pts)
         ctx.set_source_rgba(*rgb(col))
         ctx.fill()
     ctx.arc(cx, cy, 6, 0, 2 * math.pi)

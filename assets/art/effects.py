@@ -9,7 +9,7 @@ import math
 
 import numpy as np
 
-from paint import drawing, rgb
+from paint import drawing, rgb, polygon
 from .robot import sparkle
 
 
@@ -197,9 +197,7 @@ def death_energy(ctx, w, h, n):
     # crackling bolts around it
     for pts in (((22, 4), (27, 9), (23, 13), (29, 19)), ((58, 3), (53, 9), (58, 13), (51, 20))):
         for wd, col in ((3, "#1d2733"), (1.4, "#b9ffc4")):
-            ctx.move_to(*pts[0])
-            for p in pts[1:]:
-                ctx.line_to(*p)
+            polygon(ctx, pts, close=False)
             ctx.set_source_rgba(*rgb(col))
             ctx.set_line_width(wd)
             ctx.stroke()

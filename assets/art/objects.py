@@ -13,7 +13,7 @@ import random
 
 import cairo
 
-from paint import drawing, linear, radial, rgb, rounded_rect
+from paint import drawing, linear, radial, rgb, rounded_rect, polygon
 from .walls import (AMBER, AMBER_DARK, METAL, METAL_DARK, METAL_HI, METAL_LIGHT, METAL_LOW, METAL_MID, OUTLINE,
                     RED, RED_DARK, TEAL, TEAL_GLOW, box, brushed, fill, fill_stroke, plate, rivet)
 from .doors import hazard_stripes, lamp
@@ -130,10 +130,7 @@ def shard(ctx, w, h, seed, fill_fn):
         a = 2 * math.pi * i / k + rnd.uniform(-0.3, 0.3)
         r = rnd.uniform(0.55, 0.95) * min(w, h) / 2
         pts.append((cx + r * math.cos(a), cy + r * math.sin(a)))
-    ctx.move_to(*pts[0])
-    for p in pts[1:]:
-        ctx.line_to(*p)
-    ctx.close_path()
+    polygon(ctx, pts)
     fill_fn()
 
 
@@ -537,10 +534,7 @@ def glass_piece(ctx, w, h, n):
     pts = [(rnd.uniform(0, w * 0.3) + 0.5, rnd.uniform(0, h * 0.3) + 0.5),
            (w - 0.5 - rnd.uniform(0, w * 0.2), rnd.uniform(h * 0.1, h * 0.4)),
            (rnd.uniform(w * 0.4, w * 0.8), h - 0.5)]
-    ctx.move_to(*pts[0])
-    for p in pts[1:]:
-        ctx.line_to(*p)
-    ctx.close_path()
+    polygon(ctx, pts)
     ctx.set_source(linear(0, 0, w, h, (0, "#d8fbff"), (1, "#5fb9c4")))
     ctx.fill_preserve()
     ctx.set_source_rgba(*rgb("#1d4d59"))

@@ -10,7 +10,7 @@ A Tick's box is 10x10, so the coin sits inside the middle 12x12 of its 30x30.
 
 import math
 
-from paint import drawing, rgb
+from paint import drawing, rgb, polygon
 from .robot import sparkle
 
 GOLD = ("#fff2c4", "#ffd27a", "#ffb02e", "#c47a10", "#5a3a10")
@@ -29,10 +29,7 @@ def _tick_coin(ctx, cx, cy, r, squash, scale=1.0):
         a = 2 * math.pi * i / (teeth * 4)
         rr = r if (i % 4) in (0, 1) else r * 0.82
         pts.append((rr * math.cos(a + 0.2), rr * math.sin(a + 0.2)))
-    ctx.move_to(*pts[0])
-    for p in pts[1:]:
-        ctx.line_to(*p)
-    ctx.close_path()
+    polygon(ctx, pts)
     ctx.restore()
     ctx.set_source_rgba(*rgb(GOLD[2]))
     ctx.fill_preserve()
@@ -132,10 +129,7 @@ def ticks_board(ctx, w, h, n):
             a = 2 * math.pi * i / 96
             rr = r * (0.86 + 0.14 * abs(math.cos(6 * a + k * math.pi / 12)))
             pts.append((c + rr * math.cos(a), c + rr * math.sin(a)))
-        ctx.move_to(*pts[0])
-        for p in pts[1:]:
-            ctx.line_to(*p)
-        ctx.close_path()
+        polygon(ctx, pts)
         ctx.set_source_rgba(*rgb(col))
         ctx.fill()
     ctx.arc(c, c, 34, 0, 2 * math.pi)

@@ -14,7 +14,7 @@ import math
 
 import cairo
 
-from paint import drawing, linear, rgb, rounded_rect
+from paint import drawing, linear, rgb, rounded_rect, polygon
 from .robot import sparkle
 
 INK = "#1a2330"
@@ -192,9 +192,7 @@ def _bolt(ctx, x0, y0, x1, y1, seed, col, jag=4):
         pts.append((x0 + (x1 - x0) * t, y0 + (y1 - y0) * t + off))
     pts.append((x1, y1))
     for wdt, c in ((3.2, INK), (1.4, col)):
-        ctx.move_to(*pts[0])
-        for p in pts[1:]:
-            ctx.line_to(*p)
+        polygon(ctx, pts, close=False)
         ctx.set_source_rgba(*rgb(c))
         ctx.set_line_width(wdt)
         ctx.stroke()

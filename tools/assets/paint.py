@@ -143,6 +143,15 @@ def rgb(hexstr, a=1.0):
     return tuple(int(hexstr[i:i + 2], 16) / 255 for i in (0, 2, 4)) + (a,)
 
 
+def polygon(ctx, pts, close=True):
+    """Starts a path through the points (closed unless told otherwise)."""
+    ctx.move_to(*pts[0])
+    for p in pts[1:]:
+        ctx.line_to(*p)
+    if close:
+        ctx.close_path()
+
+
 def rounded_rect(ctx, x, y, w, h, r):
     r = max(0, min(r, w / 2, h / 2))
     ctx.new_sub_path()
