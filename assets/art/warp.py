@@ -7,7 +7,7 @@ the world shows through; solid bands everywhere else.
 
 import math
 
-from paint import drawing, rgb
+from paint import drawing, polygon, rgb
 
 W, H = 512, 384
 
@@ -49,12 +49,7 @@ def time_warp(ctx, w, h, n):
             wdt = 0.16 * (1 - t) + 0.03
             outer.append((r * math.cos(a + wdt), r * math.sin(a + wdt)))
             inner.append((r * math.cos(a - wdt), r * math.sin(a - wdt)))
-        ctx.move_to(*outer[0])
-        for p in outer[1:]:
-            ctx.line_to(*p)
-        for p in reversed(inner):
-            ctx.line_to(*p)
-        ctx.close_path()
+        polygon(ctx, outer + inner[::-1])
         ctx.restore()
         ctx.set_source_rgba(*rgb(col))
         ctx.fill()
@@ -93,12 +88,7 @@ def time_warp(ctx, w, h, n):
             wdt = 0.22 * (1 - t) + 0.05
             outer.append((r * math.cos(a + wdt), r * math.sin(a + wdt)))
             inner.append((r * math.cos(a - wdt), r * math.sin(a - wdt)))
-        ctx.move_to(*outer[0])
-        for p in outer[1:]:
-            ctx.line_to(*p)
-        for p in reversed(inner):
-            ctx.line_to(*p)
-        ctx.close_path()
+        polygon(ctx, outer + inner[::-1])
         ctx.restore()
         ctx.set_source_rgba(*rgb("#52f2ff" if i % 2 == 0 else "#e4dcff"))
         ctx.fill()
