@@ -3,6 +3,7 @@
 // and the dialog pointer; and the clock coming in during a real play.
 #include "test_game_view_fixture.h"
 
+#include "front/settings.h"
 #include "sim/clock_format.h"
 #include "view/hud.h"
 #include "view/view_hooks.h"
@@ -366,4 +367,101 @@ TEST_F(HudTest, ClockComesInDuringPlay) {
     reset_episode();
     reset_play_loop();
     episode_source = EpisodeSource();
+}
+
+// The present robot in hyper-time: the muon panel eases down to 93 and
+// shows the reserve, full when hyper-time has just started.
+TEST_F(HudTest, MuonPanelShowsTheReserve) {
+    Entity *robot = place(KIND_ROBOT, NO_IMAGE, 0, 0);
+    world.present_robot = world.hyper_robot = robot;
+    play.hyper_length = 500;
+    struct Case {
+        int clock;
+        const char *text;
+        int bar_end;
+    } cases[] = {{0, "100%", 795}, {250, "50%", 745}, {499, "0%", 695}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        play.hyper_clock = c.clock;
+        for (int i = 0; i < 30; i++) {
+            draw_muon_panel();
+        }
+        BITMAP *f = frame();
+        int p = hud.muon_y;
+        EXPECT_EQ(p, 90); // where the easing comes to rest
+        int x = 750 - text_length(res.fonts[17], c.text) / 2;
+        EXPECT_TRUE(shows_text(f, 17, c.text, x, p - 51, white()));
+        // The bar is lighter than the box it fills, up to its end.
+        int inside = getpixel(f, c.bar_end, p - 20), outside = getpixel(f, c.bar_end + 2, p - 20);
+        EXPECT_GT(getr(inside) + getg(inside) + getb(inside), getr(outside) + getg(outside) + getb(outside) + 150);
+    }
+    // Out of hyper-time it eases away and stops drawing.
+    world.hyper_robot = nullptr;
+    BITMAP *plain_after = nullptr;
+    for (int i = 0; i < 30; i++) {
+        plain_after = frame();
+    }
+    EXPECT_LE(hud.muon_y, 1);
+    world.present_robot = nullptr;
+    EXPECT_TRUE(same(plain_after, frame()));
+}
+
+TEST_F(HudTest, HyperBurstGrowsUntilItFadesOut) {
+    place_hyper_burst(play.camera_x + 512, play.camera_y + 384);
+    start_hyper_burst();
+    BITMAP *f = frame();
+    EXPECT_EQ(hud.burst_r, 14);
+    EXPECT_NE(getpixel(f, 512, 384), getpixel(f, 512, 384 + 20));
+    int frames = 1;
+    while (hud.burst_r > 0 && frames < 50) {
+        draw_hyper_burst();
+        frames++;
+    }
+    EXPECT_EQ(frames, 13);
+}
+
+// The Ticks panel: the count and the percentage, "100%" once all are in.
+TEST_F(HudTest, TicksPanelCounts) {
+    play.ticks_mode = true;
+    play.ticks_total = 40;
+    hud.ticks_slide = 120; // low enough that the percentage is on screen
+    struct Case {
+        int collected;
+        const char *percent;
+        const char *count;
+    } cases[] = {{0, "0.0%", "0 / 40"}, {13, "32.5%", "13 / 40"}, {40, "100%", "40 / 40"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.count);
+        play.ticks_collected = c.collected;
+        BITMAP *f = frame();
+        int x = 512 - text_length(res.fonts[1], c.percent) / 2;
+        EXPECT_TRUE(shows_text(f, 1, c.percent, x, 120 - 94, white()));
+        x = 511 - text_length(res.fonts[0], c.count) / 2;
+        EXPECT_TRUE(shows_text(f, 0, c.count, x, 120 - 64, makecol(200, 200, 200)));
+    }
+    // Watching a replay there is no panel.
+    play.ticks_mode = false;
+    BITMAP *plain = frame();
+    play.ticks_mode = true;
+    world.replay_view = true;
+    EXPECT_TRUE(same(plain, frame()));
+}
+
+// The best panel needs a record and the setting; the running time turns
+// red once it is behind the record.
+TEST_F(HudTest, BestPanelNeedsARecordAndTheSetting) {
+    BITMAP *plain = frame();
+    hud.best.time = 1000;
+    play.episode_time = 900;
+    settings.show_best = 1;
+    EXPECT_TRUE(same(plain, frame())); // no record
+    hud.has_best = true;
+    BITMAP *ahead = frame();
+    EXPECT_GT(differing(plain, ahead, 10, 120, 170, 280), 0);
+    play.episode_time = 1001;
+    BITMAP *behind = frame();
+    EXPECT_GT(differing(ahead, behind, 10, 150, 40, 170), 0); // the "Time" label changes colour
+    settings.show_best = 0;
+    EXPECT_TRUE(same(plain, frame()));
+    settings = Settings();
 }
