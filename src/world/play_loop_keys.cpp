@@ -5,7 +5,6 @@
 #include "frame/resources.h"
 #include "frame/sound.h"
 #include "view/dialog.h"
-#include "view/dialog_links.h"
 #include "view/hud.h"
 #include "view/view_state.h"
 #include "world/checkpoint.h"
