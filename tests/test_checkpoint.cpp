@@ -5,6 +5,7 @@
 
 #include "sim/events.h"
 #include "view/dialog.h"
+#include "view/hud.h"
 
 class CheckpointTest : public PlayLoopTest {
 protected:
@@ -34,7 +35,7 @@ TEST_F(CheckpointTest, RReloadsTheCheckpointWithoutReloadingTheRoom) {
     int saved_frame = checkpoint.frame;
     EXPECT_EQ(saved_frame, play.frame_counter);
     int saved_x = world.present_robot->x;
-    EXPECT_EQ(loop.hud.checkpoint_banner, 1);
+    EXPECT_EQ(hud.checkpoint.phase, 1);
 
     // On past two snapshot frames, with an event scheduled after the checkpoint.
     iterate_n(400, {KEY_RIGHT});
@@ -142,11 +143,11 @@ TEST_F(CheckpointTest, HudSlidesInAfterALoadByEpisode) {
         begin(room_lines() + robot_start_line(2300), c.episode);
         open_curtain();
         reach_checkpoint();
-        dialog_links.hud_slide = 0;
-        dialog_links.gauge_slide = 61;
+        hud.clock_slide = 0;
+        hud.gauge_slide = GAUGE_HIDDEN;
         load_checkpoint();
-        EXPECT_EQ(dialog_links.hud_slide, c.hud) << c.episode;
-        EXPECT_EQ(dialog_links.gauge_slide, c.gauge) << c.episode;
+        EXPECT_EQ(hud.clock_slide, c.hud) << c.episode;
+        EXPECT_EQ(hud.gauge_slide, c.gauge) << c.episode;
     }
 }
 

@@ -3,6 +3,8 @@
 // fast-forward with SPACE, skipping with ENTER and the command steps.
 #include "dialog_fixture.h"
 
+#include "view/hud.h"
+
 #include <climits>
 
 namespace {
@@ -430,18 +432,18 @@ TEST_F(DialogTest, HudAndGaugeCommands) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "op " << c.op << " a " << c.a);
-        reset_dialog_links();
+        reset_hud();
         platform.sound_log.clear();
-        dialog_links.hud_slide = c.hud_slide;
-        dialog_links.gauge_slide = c.gauge_slide;
-        dialog_links.hud_hidden = !c.want_hidden;
+        hud.clock_slide = c.hud_slide;
+        hud.gauge_slide = c.gauge_slide;
+        hud.hidden = !c.want_hidden;
         run_steps({{c.op, c.a, 0, 0, nullptr}});
         step_dialog();
-        EXPECT_EQ(dialog_links.hud_slide, c.want_hud_slide);
-        EXPECT_EQ(dialog_links.gauge_slide, c.want_gauge_slide);
-        EXPECT_EQ(dialog_links.dialog_pointer, c.want_pointer);
+        EXPECT_EQ(hud.clock_slide, c.want_hud_slide);
+        EXPECT_EQ(hud.gauge_slide, c.want_gauge_slide);
+        EXPECT_EQ(hud.pointer, c.want_pointer);
         if (c.op == OP_HUD_SHOW || c.op == OP_HUD_HIDE) {
-            EXPECT_EQ(dialog_links.hud_hidden, c.want_hidden);
+            EXPECT_EQ(hud.hidden, c.want_hidden);
         }
         std::vector<SoundCall> blips = heard(1);
         ASSERT_EQ(blips.size(), c.activation_blips);

@@ -6,6 +6,7 @@
 #include "sim/robot.h"
 #include "sim/time_travel.h"
 #include "sim/track.h"
+#include "view/hud.h"
 #include "world/entity.h"
 #include "world/image_size.h"
 #include "world/play_state.h"

@@ -4,6 +4,7 @@
 #include "frame/sound.h"
 #include "sim/hyper_time.h"
 #include "sim/track.h"
+#include "view/hud.h"
 #include "world/entity.h"
 #include "world/play_loop.h"
 #include "world/play_state.h"
@@ -43,15 +44,4 @@ void travel_back() {
 int ranked_time(int episode_time, int paradoxes) {
     int64_t t = (int64_t)episode_time + (int64_t)paradoxes * PARADOX_PENALTY_FRAMES;
     return t > INT32_MAX ? INT32_MAX : (int)t;
-}
-
-// The HUD replaces these when it is linked in.
-__attribute__((weak)) void start_travel_notice() {
-    loop.hud.travel_notice = 1;
-}
-
-__attribute__((weak)) void place_hyper_burst(int, int) {}
-
-__attribute__((weak)) void start_hyper_burst() {
-    loop.hud.hyper_burst = 2;
 }

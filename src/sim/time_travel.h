@@ -22,10 +22,3 @@ void travel_back();
 
 // The time the records compare: the episode time plus a minute a paradox.
 int ranked_time(int episode_time, int paradoxes);
-
-// The HUD's part: the time caption after a jump shows play.travel_seconds;
-// the hyper-time burst is a growing ring centred on the robot. Weak
-// stand-ins set the loop's HUD cues until the HUD is linked in.
-void start_travel_notice();
-void place_hyper_burst(int x, int y);
-void start_hyper_burst();

@@ -7,6 +7,7 @@
 #include "sim/random.h"
 #include "view/dialog_links.h"
 #include "view/dialog_style.h"
+#include "view/hud.h"
 #include "view/text_table.h"
 #include "world/entity.h"
 #include "world/play_state.h"
@@ -282,20 +283,20 @@ static bool shrink(int *size) {
 }
 
 static void show_hud(int a) {
-    dialog_links.hud_hidden = false;
-    if (dialog_links.hud_slide == 0) {
-        dialog_links.hud_slide = 1;
+    hud.hidden = false;
+    if (hud.clock_slide == 0) {
+        hud.clock_slide = 1;
         if (a == 0) {
-            dialog_links.dialog_pointer = 1;
+            hud.pointer = 1;
         }
     }
 }
 
 static void show_gauge(int a) {
-    if (dialog_links.gauge_slide == 61) {
-        dialog_links.gauge_slide = 60;
+    if (hud.gauge_slide == GAUGE_HIDDEN) {
+        hud.gauge_slide = GAUGE_SLIDE_START;
         if (a == 0) {
-            dialog_links.dialog_pointer = 1;
+            hud.pointer = 1;
         }
         sound(1, 1000, 1.0f);
     }
@@ -334,7 +335,7 @@ static bool frame_step(DialogStep *s, SpeechPanel *p) {
         show_hud(s->a);
         return true;
     case OP_HUD_HIDE:
-        dialog_links.hud_hidden = true;
+        hud.hidden = true;
         return true;
     case OP_GAUGE_SHOW:
         show_gauge(s->a);

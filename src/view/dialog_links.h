@@ -1,15 +1,10 @@
 // The values of other parts of the game that dialog commands set or read.
-// The HUD, the game view, time travel, checkpoints and the records are not
-// in yet; until they are, the dialogs keep these values here under the
-// names those parts will use, and the functions below are where the real
-// calls go.
+// The game view, time travel, checkpoints and the records are not in yet;
+// until they are, the dialogs keep these values here under the names those
+// parts will use, and the functions below are where the real calls go.
 #pragma once
 
 struct DialogLinks {
-    int hud_slide = 0;           // clock panel slide-in, 0 = hidden
-    bool hud_hidden = false;     // HUD hide flag
-    int gauge_slide = 61;        // jump gauge slide-in, 61 = hidden
-    int dialog_pointer = 0;      // blinking pointer counter, 0 = off
     bool blackout = false;       // the view draws plain black
     bool hyper_end_request = false;
     int hyper_clock = -1;        // hyper-time tick while world.hyper_robot runs

@@ -1,4 +1,4 @@
-// Weak stand-ins for the drawing of the HUD, the end, death and pause
+// Weak stand-ins for the drawing of the end, death and pause
 // screens, the dialog box, the replay viewer and the entity overlays. When
 // a real routine lands, delete its line here: in one static library a weak
 // definition already linked keeps the linker from pulling in a member that
@@ -6,9 +6,6 @@
 #include "view/view_hooks.h"
 
 __attribute__((weak)) void draw_entity_overlay(int, Entity *, int) {}
-__attribute__((weak)) void draw_hud_panels() {}
-__attribute__((weak)) void draw_hud_banners() {}
-__attribute__((weak)) void draw_hud_title() {}
 __attribute__((weak)) void draw_end_overlay() {}
 __attribute__((weak)) void draw_replay_overlay() {}
 __attribute__((weak)) void draw_death_overlay() {}

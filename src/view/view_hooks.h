@@ -1,7 +1,7 @@
 // The drawing the game view calls at fixed points of a frame that belongs
-// to other screens: HUD panels, the result, death and pause screens, the
-// dialog box, the replay viewer's overlay and the per-entity overlays. Each
-// draws nothing here until its own part is linked in (weak stand-ins in
+// to other screens: HUD panels (hud.cpp), the result, death and pause
+// screens, the dialog box, the replay viewer's overlay and the per-entity
+// overlays. Those still missing draw nothing (weak stand-ins in
 // view_hooks.cpp).
 #pragma once
 

@@ -5,6 +5,7 @@
 #include "frame/sound.h"
 #include "view/dialog_links.h"
 #include "view/game_view.h"
+#include "view/hud.h"
 #include "world/entity.h"
 #include "world/play_loop.h"
 #include "world/play_loop_internal.h"
@@ -54,7 +55,7 @@ void save_checkpoint() {
     save_dialog_checkpoint(&checkpoint.dialog);
     checkpoint.music_position = music_playing() ? music_position() : 0;
     checkpoint.milp_rescued = play.milp_rescued;
-    loop.hud.checkpoint_banner = 1;
+    start_checkpoint_banner();
     if (play.sounds_enabled && !counting_in_viewer()) {
         play_direct(35, DIRECT_K_PLAY, 700);
     }
@@ -91,10 +92,10 @@ static void restore_play_values() {
     play.end_counter = 0;
     play.play_over = false;
     if (play.current_episode >= 5) {
-        dialog_links.hud_slide = 1;
+        hud.clock_slide = 1;
     }
     if (play.current_episode >= 6) {
-        dialog_links.gauge_slide = 60;
+        hud.gauge_slide = GAUGE_SLIDE_START;
     }
     play.arrivals_left = checkpoint.arrivals_left;
     play.episode_time = checkpoint.episode_time;
@@ -104,9 +105,9 @@ static void restore_play_values() {
     world.hyper_robot = nullptr;
     play.hyper_clock = -1;
     dialog_links.hyper_clock = -1;
-    loop.hud.hyper_burst = 0;
+    hud.burst_r = 0;
     play.travel_target = 0;
-    loop.hud.time_caption = 0;
+    hud.caption = 0;
 }
 
 // The present robot records anew from the checkpoint.

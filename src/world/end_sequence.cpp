@@ -2,6 +2,7 @@
 
 #include "frame/music.h"
 #include "view/dialog.h"
+#include "view/hud.h"
 #include "world/entity.h"
 #include "world/play_loop.h"
 #include "world/play_loop_internal.h"
@@ -44,6 +45,7 @@ void advance_end_sequence() {
         play.end_counter++;
     }
     int z = play.end_counter;
+    slide_banners_out();
     if (z == 10 && !end_sequence.sequence_seen) {
         stop_music();
         cue(19, 1200, 1.0f);

@@ -10,6 +10,7 @@
 #include "view/dialog.h"
 #include "view/dialog_links.h"
 #include "view/game_view.h"
+#include "view/hud.h"
 #include "view/view_state.h"
 #include "world/checkpoint.h"
 #include "world/end_sequence.h"
@@ -83,7 +84,6 @@ void reset_episode() {
     reset_dialog_links();
     reset_view_state();
     reset_end_sequence();
-    loop.hud = HudCues();
 
     play.current_episode = episode;
     play.game_speed = speed;
@@ -103,6 +103,7 @@ int begin_episode(const char *replay_file, int mode, bool ticks) {
     }
     reset_episode();
     play.ticks_mode = ticks;
+    take_best_record();
     load_episode_room();
     take_snapshot();
     loop.mode = mode;
@@ -119,7 +120,7 @@ int begin_episode(const char *replay_file, int mode, bool ticks) {
         play.external_replay = true;
         play.end_counter = 0;
         play.music_cue = 0;
-        dialog_links.hud_slide = 1;
+        hud.clock_slide = 1;
         dialog.current_dialog = NO_DIALOG_STARTED;
         world.replay_view = true;
         play.replay_extra_steps = 0;
@@ -138,12 +139,12 @@ int begin_episode(const char *replay_file, int mode, bool ticks) {
     play.sounds_enabled = true;
     play.gauge_cues = play.current_episode >= 7;
     if (play.current_episode == 11) {
-        loop.hud.time_caption = -1;
+        start_time_caption(-1); // "2 HOURS LATER"
     } else if (play.current_episode == 21) {
-        loop.hud.time_caption = -3;
+        start_time_caption(-3);
     }
     if (play.ticks_mode) {
-        loop.hud.ticks_panel_slide = 0;
+        hud.ticks_slide = 0;
     }
     cue(19, 1500, 1.0f);
     return 0;

@@ -35,17 +35,6 @@ struct EpisodeSource {
     std::string level_text;
 };
 
-// HUD values the loop starts and advances; the HUD draws them.
-struct HudCues {
-    int ticks_panel_slide = -1; // Ticks mode: 0..100 once started
-    int time_caption = 0;       // -1, -3: the episode's opening caption
-    int hint_panel = 0;         // episode 1: the hint after the music starts
-    int checkpoint_banner = 0;  // starts at 1 when the checkpoint is saved
-    int speed_banner_timer = 0; // starts at 1 when F changes the speed
-    int travel_notice = 0;
-    int hyper_burst = 0;
-};
-
 struct PlayLoop {
     int state = LOOP_OPENING;
     int result = 0; // set when the iteration ends the play
@@ -60,8 +49,6 @@ struct PlayLoop {
     bool draw = true;    // false: headless runs without pictures
     bool was_held[KEY_MAX] = {};
     bool escape_latched = false; // the pause screen returned: ESC counts as held
-
-    HudCues hud;
 
     // Called at the start of every iteration when set: a seam for scripted
     // input (tests drive whole episode chains through it).

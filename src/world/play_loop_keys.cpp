@@ -5,7 +5,7 @@
 #include "frame/resources.h"
 #include "frame/sound.h"
 #include "view/dialog.h"
-#include "view/dialog_links.h"
+#include "view/hud.h"
 #include "view/view_state.h"
 #include "world/checkpoint.h"
 #include "world/entity.h"
@@ -62,7 +62,7 @@ static void next_game_speed() {
     }
     cue(2, 1300, 0.6f);
     play.speed_banner = (int)play.game_speed;
-    loop.hud.speed_banner_timer = 1;
+    start_speed_banner();
 }
 
 static void playing_keys() {
@@ -169,7 +169,7 @@ bool select_next_robot() {
         play.end_counter = 61;
     } else {
         play.end_counter = 1;
-        dialog_links.hud_slide = 0;
+        hud.clock_slide = 0;
     }
     return false;
 }
@@ -179,7 +179,7 @@ static void start_replay() {
     play.travel_target = 0;
     play.end_counter = 0;
     play.music_cue = 0;
-    dialog_links.hud_slide = 1;
+    hud.clock_slide = 1;
     loop.arrival_frame = -1;
     dialog.current_dialog = NO_DIALOG_STARTED;
     world.replay_view = true;
@@ -229,7 +229,7 @@ static void rewind_viewer() {
     play.sounds_enabled = false;
     rewind_to(target);
     play.sounds_enabled = sounds;
-    loop.hud.hyper_burst = 0;
+    hud.burst_r = 0;
     select_instance(number);
 }
 
@@ -249,7 +249,7 @@ static void viewer_keys() {
             world.replay_view = false;
             play.end_counter = 1;
             loop.state = LOOP_END_SEQUENCE;
-            dialog_links.hud_slide = 0;
+            hud.clock_slide = 0;
         }
     } else if (key_pressed(KEY_F)) {
         int s = play.replay_extra_steps;

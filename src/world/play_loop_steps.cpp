@@ -8,6 +8,7 @@
 #include "sim/world_update.h"
 #include "view/dialog_links.h"
 #include "view/game_view.h"
+#include "view/hud.h"
 #include "view/view_state.h"
 #include "world/checkpoint.h"
 #include "world/entity.h"
@@ -83,19 +84,19 @@ void run_music_cue() {
             loop_play_music(play.music_track, play.music_volume);
         }
         if (ep == 1) {
-            loop.hud.hint_panel = 1;
+            hud.hint = 1;
         }
     }
     play.music_cue++;
 }
 
 void slide_hud() {
-    int &t = loop.hud.ticks_panel_slide;
+    int &t = hud.ticks_slide;
     if (play.ticks_mode && t >= 0 && t <= 99) {
         t = (int)(t + (100 - t) * 0.1);
     }
-    int &h = dialog_links.hud_slide;
-    if (h >= 1 && h <= 99 && !play.dead && play.end_counter == 0 && !dialog_links.hud_hidden) {
+    int &h = hud.clock_slide;
+    if (h >= 1 && h <= 99 && !play.dead && play.end_counter == 0 && !hud.hidden) {
         h = h + 10 > 100 ? 100 : h + 10;
     }
 }
@@ -135,10 +136,10 @@ static void curtain_opened() {
     }
     bool fresh = !world.replay_view && !play.checkpoint_reached;
     if (fresh && ep >= 5 && ep != 11 && ep != 36) {
-        dialog_links.hud_slide = 1;
+        hud.clock_slide = 1;
     }
     if (fresh && ep >= 7 && ep != 11 && ep != 36) {
-        dialog_links.gauge_slide = 60;
+        hud.gauge_slide = GAUGE_SLIDE_START;
     }
     if (play.external_replay) {
         loop_play_music(1, 255);

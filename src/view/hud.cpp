@@ -1,0 +1,96 @@
+// The HUD's state, the starters the rest of the game calls, the drawing
+// helpers its elements share and the three calls of the game view.
+#include "view/hud.h"
+
+#include "frame/display.h"
+#include "frame/resources.h"
+#include "view/view_hooks.h"
+#include "world/play_state.h"
+
+Hud hud;
+
+void reset_hud() {
+    hud = Hud();
+}
+
+void start_time_caption(int value) {
+    play.travel_seconds = value;
+    hud.caption = 1;
+}
+
+void start_travel_notice() {
+    hud.caption = 1;
+}
+
+void place_hyper_burst(int x, int y) {
+    hud.burst_x = x;
+    hud.burst_y = y;
+}
+
+void start_hyper_burst() {
+    hud.burst_r = 2;
+}
+
+void start_checkpoint_banner() {
+    hud.checkpoint.phase = 1;
+}
+
+void start_speed_banner() {
+    hud.speed.phase = 1;
+}
+
+// Phase 110 is past both banners' hold, so each slides out from where it is.
+void slide_banners_out() {
+    if (hud.checkpoint.phase > 0) {
+        hud.checkpoint.phase = 110;
+    }
+    if (hud.speed.phase > 0) {
+        hud.speed.phase = 110;
+    }
+}
+
+void take_best_record() {
+    hud.has_best = read_best_record(play.current_episode, play.ticks_mode, &hud.best);
+}
+
+void hud_shadow_text(BITMAP *b, FONT *f, const char *s, int shadow_x, int shadow_y, int x, int y, int colour) {
+    textout_ex(b, f, s, shadow_x, shadow_y, makecol(0, 0, 0), -1);
+    textout_ex(b, f, s, x, y, colour, -1);
+}
+
+void hud_shadow_text_centre(BITMAP *b, FONT *f, const char *s, int shadow_x, int shadow_y, int x, int y,
+                            int colour) {
+    textout_centre_ex(b, f, s, shadow_x, shadow_y, makecol(0, 0, 0), -1);
+    textout_centre_ex(b, f, s, x, y, colour, -1);
+}
+
+void hud_trans_image(BITMAP *b, int image, int x, int y, int alpha) {
+    set_trans_blender(0, 0, 0, alpha);
+    draw_trans_sprite(b, res.images[image], x, y);
+}
+
+BITMAP *hud_clear_scratch(BITMAP *s) {
+    clear_to_color(s, bitmap_mask_color(s));
+    return s;
+}
+
+void draw_hud_panels() {
+    draw_clock_panel();
+    draw_muon_panel();
+    draw_jump_gauge();
+    draw_time_caption();
+    draw_dialog_pointer();
+}
+
+void draw_hud_banners() {
+    draw_hyper_burst();
+    draw_checkpoint_banner();
+    draw_speed_banner();
+    draw_ticks_panel();
+    draw_hint_panel();
+}
+
+void draw_hud_title() {
+    draw_title_card();
+    draw_best_panel();
+}
