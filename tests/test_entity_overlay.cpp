@@ -245,6 +245,29 @@ TEST_F(Overlay, TimeBombShowsFaceOrSecondsByItsCountdown) {
     }
 }
 
+// --- specimen jar ------------------------------------------------------------
+
+// The glint crosses the glass tint diagonally and never leaves the glass.
+TEST_F(Overlay, JarGlintStaysInsideTheGlass) {
+    Entity *e = styled(8, KIND_SPECIMEN_JAR);
+    e->frame_image = 196;
+    int pw = res.images[196]->w, ph = res.images[196]->h;
+    ASSERT_GT(pw, 30);
+    ASSERT_GT(ph, 30);
+    int tint = over_black(128, 200, 255, 100);
+    EXPECT_EQ(getpixel(overlay_of(e), SX + 20, SY + 20), tint) << "no glint while it rests";
+    e->link = 50; // the band runs between x + y = d - k and d + k
+    BITMAP *b = overlay_of(e);
+    EXPECT_EQ(getpixel(b, SX + 4, SY + 4), tint);
+    EXPECT_GT(getr16(getpixel(b, SX + 20, SY + 20)), getr16(tint));
+    EXPECT_EQ(getpixel(b, SX + 2, SY + 20), 0);
+    EXPECT_EQ(getpixel(b, SX + 20, SY + 2), 0);
+    int clip[4];
+    get_clip_rect(display.back_buffer, &clip[0], &clip[1], &clip[2], &clip[3]);
+    EXPECT_EQ(clip[0], 0);
+    EXPECT_EQ(clip[3], SCREEN_H_PX - 1) << "the clip is the whole screen again";
+}
+
 // --- still frames and the random generators ----------------------------------
 
 // Cubes swirl anew every frame, but the same frame drawn again (a pause)
