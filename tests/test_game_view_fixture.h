@@ -63,7 +63,6 @@ protected:
         e->frame_image = image;
         e->x = x;
         e->y = y;
-        e->subtype = 0;
         if (image != NO_IMAGE) {
             e->width = res.images[image]->w;
             e->height = res.images[image]->h;
