@@ -1,4 +1,5 @@
 // Control tapes and the headless driver behind skelvane-tool run.
+#include "sim/door.h"
 #include "sim_fixture.h"
 
 #include <algorithm>
@@ -121,4 +122,22 @@ TEST_F(HeadlessRunTest, FallDeathIsReportedWithItsCause) {
     EXPECT_NE(last_line(out).find("\"death_cause\":0"), std::string::npos);
     EXPECT_NE(last_line(out).find("\"paradoxes\":1"), std::string::npos);
     remove(level.c_str());
+}
+
+// A run without pictures still plays the room's conversations: sequence 5
+// switches channel 1 on two lines in, which opens the door it holds shut.
+TEST_F(HeadlessRunTest, DialogsPlayWithoutPictures) {
+    RunOptions opt;
+    opt.episode = 2;
+    opt.level_file = write_temp(room_lines() + robot_start_line(2100) + "8 2480 1568 101 0\n47 0 0 500 2\n");
+    opt.ticks = 1000;
+    std::string out;
+    run_headless(opt, &out);
+    remove(opt.level_file.c_str());
+    const Entity *door = nullptr;
+    for (const Entity *e = world.head; e; e = e->next) {
+        door = e->kind == KIND_DOOR ? e : door;
+    }
+    ASSERT_NE(door, nullptr);
+    EXPECT_EQ(door->state, DOOR_OPEN);
 }

@@ -4,6 +4,7 @@
 #include "frame/platform.h"
 #include "sim/random.h"
 #include "sim/track.h"
+#include "view/dialog.h"
 #include "view/png_write.h"
 #include "world/entity.h"
 #include "world/play_loop.h"
@@ -26,6 +27,9 @@ void start_headless_run(const RunOptions &opt, HeadlessRun *run) {
     reset_play_state();
     reset_play_loop();
     build_animation_table();
+    // Rooms are driven by their dialogs (shutters, countdowns, channels):
+    // a run without pictures still plays every conversation.
+    build_dialogs();
     episode_source = EpisodeSource();
     episode_source.level_file = opt.level_file;
     episode_source.data_dir = opt.data_dir;
