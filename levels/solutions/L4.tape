@@ -1,9 +1,10 @@
-# L4 Buildup proof: skip the talk, build a crate+self step at the bottom, climb the racks, then a crate + two selves tower under the exit
-# skip the talk
-2 -
-1 ENTER
-# I1: push the crate right against the stack
-200 RIGHT
+# L4 Buildup proof: skip the talk (the purge countdown starts), build a crate+self step at the bottom, climb the racks, then a crate + two selves tower under the exit
+# I1: walk right to the crate; ENTER skips the warden's talk, which starts the three-minute countdown
+3 -
+40 RIGHT
+1 RIGHT+ENTER
+# push the crate right against the low stack
+159 RIGHT
 # hop onto the crate
 14 UP
 8 RIGHT
