@@ -91,12 +91,12 @@
 10 RIGHT
 10 -
 # I3 waits on I2's head, then back to the top pad
-250 -
+200 -
 6 UP
 65 LEFT
 15 -
 # wind back to just after I3 left the pad
-110 DOWN
+98 DOWN
 113 -
 # I4 (the present): out of the pad, up onto I3's head
 5 -
