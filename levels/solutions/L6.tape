@@ -1,6 +1,6 @@
 # Proof tape, room 6 "Mutual Exclusion" (Experimental Chamber 6): two arrivals, three Tocks.
 # Plan: Tock 1 walks into the cell while its one-shot door is still open and holds the gate plate;
-# Tock 2 arrives in the cell, leaves it before anyone seals it and holds the lock plate on the gallery;
+# Tock 2 arrives in the cell, leaves it before anyone seals it and holds the lock plate on the corridor roof;
 # Tock 3 arrives on the gallery pad, steps on the backwards plate (seals the cell, opens the corridor)
 # and walks through the corridor, lock and gate doors to the exit.
 #
@@ -33,35 +33,44 @@
 55 LEFT
 8 LEFT+UP
 22 LEFT
-# fly up to the gallery, over Tock 1 walking below, onto the lock plate (the "last jump" talk plays)
+# fly up to the gallery over Tock 1 walking below
 55 LEFT+UP
 14 LEFT
-# hold the lock door open until frame ~850
-519 -
+5 -
+# to the end of the gallery, straight up and onto the catwalk
+18 RIGHT
+34 UP
+16 RIGHT+UP
+15 RIGHT
+20 -
+# hop onto the corridor roof and walk to the lock plate above the lock door
+18 RIGHT
+12 RIGHT+UP
+90 RIGHT
+# hop onto the plate: the lock door below opens (the "last jump" talk plays)
+12 RIGHT+UP
+# hold it until frame ~850
+279 -
+# back along the roof, hop to the catwalk and drop to the gallery
+76 LEFT
+12 LEFT+UP
+60 LEFT
 # walk to the gallery timepad, hop the post and drop in
-40 LEFT
+50 LEFT
 12 LEFT+UP
 4 LEFT
 20 -
 6 LEFT
 5 -
-# choose frame ~440 (second and last arrival)
-125 DOWN
+# choose frame ~450 (second and last arrival)
+147 DOWN
 # Tock 3 materialises on the gallery pad
 108 -
-# over Tock 2's head on the lock plate
-30 RIGHT+UP
-12 RIGHT
-# pulse the propeller to keep height across to the corridor mouth
-2 RIGHT+UP
-2 RIGHT
-3 RIGHT+UP
-2 RIGHT
-3 RIGHT+UP
-2 RIGHT
-3 RIGHT+UP
-2 RIGHT
-3 RIGHT+UP
+# hop the post and run to the end of the gallery
+14 RIGHT+UP
+46 RIGHT
+# take off and pulse the propeller to keep height across to the corridor mouth
+10 RIGHT+UP
 2 RIGHT
 3 RIGHT+UP
 2 RIGHT
@@ -88,7 +97,7 @@
 8 RIGHT+UP
 10 RIGHT
 40 -
-# through the corridor, lock and gate doors to the exit
+# through the corridor, the lock door (Tock 2) and the gate door (Tock 1) to the exit
 162 RIGHT
 10 -
 # face the viewer and leave
