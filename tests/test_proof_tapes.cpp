@@ -1,0 +1,91 @@
+// Every designed room is played from its first frame to the exit by its
+// proof tape (levels/solutions/L<n>.tape) through the real play loop, from
+// the level archive the game ships: no later change may quietly make a
+// room unsolvable or cost the solution a paradox. A naive tape (walk right,
+// fly in pulses, skip the talk, try every door) must not get through the
+// rooms that teach an idea.
+#include "frame/startup.h"
+#include "sim_fixture.h"
+
+#include <cstdlib>
+
+namespace {
+
+struct ProofTape {
+    int episode;
+    int episode_time; // frames on the clock when the tape leaves the room
+};
+
+const ProofTape PROOF_TAPES[] = {
+    {4, 4068},
+    {6, 3001},
+};
+
+// Rooms whose exit needs the idea they teach (room 1 only teaches flying).
+const int IDEA_ROOMS[] = {4, 6};
+
+void PrintTo(const ProofTape &p, std::ostream *os) {
+    *os << "L" << p.episode << " in " << p.episode_time << " frames";
+}
+
+// The integer after "\"key\":" in a summary line, or -999 without one.
+int summary_value(const std::string &summary, const std::string &key) {
+    size_t at = summary.find("\"" + key + "\":");
+    return at == std::string::npos ? -999 : atoi(summary.c_str() + at + key.size() + 3);
+}
+
+std::string summary_result(const std::string &summary) {
+    size_t at = summary.find("\"result\":\"");
+    return at == std::string::npos ? "" : summary.substr(at + 10, summary.find('"', at + 10) - at - 10);
+}
+
+std::string play_tape(int episode, const std::string &tape_path) {
+    RunOptions opt;
+    opt.episode = episode;
+    opt.data_dir = SKELVANE_BUILD_DIR;
+    std::string error;
+    EXPECT_TRUE(load_tape_file(tape_path.c_str(), &opt.tape, &error)) << error;
+    std::string out;
+    run_headless(opt, &out);
+    return out;
+}
+
+std::string source(const std::string &relative) {
+    return std::string(SKELVANE_SOURCE_DIR) + "/" + relative;
+}
+
+// The rooms come from the level archive, as the game reads them.
+class ArchiveRun : public SimTest {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        init_headless_library();
+    }
+};
+
+class ProofTapes : public ArchiveRun, public ::testing::WithParamInterface<ProofTape> {};
+
+TEST_P(ProofTapes, ReachTheExitWithoutAParadox) {
+    const ProofTape &p = GetParam();
+    std::string summary = play_tape(p.episode, source("levels/solutions/L" + std::to_string(p.episode) + ".tape"));
+    EXPECT_EQ(summary_result(summary), "exit") << summary;
+    EXPECT_EQ(summary_value(summary, "paradoxes"), 0) << summary;
+    EXPECT_EQ(summary_value(summary, "episode_time"), p.episode_time) << summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ProofTapes, ::testing::ValuesIn(PROOF_TAPES),
+                         [](const ::testing::TestParamInfo<ProofTape> &info) {
+                             return "L" + std::to_string(info.param.episode);
+                         });
+
+class NaiveTape : public ArchiveRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(NaiveTape, DoesNotSolveARoomThatTeachesAnIdea) {
+    std::string summary = play_tape(GetParam(), source("tests/data/naive.tape"));
+    EXPECT_NE(summary_result(summary), "exit") << summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, NaiveTape, ::testing::ValuesIn(IDEA_ROOMS),
+                         [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });
+
+} // namespace
