@@ -9,9 +9,9 @@
 10 RIGHT+UP
 6 RIGHT
 12 -
-# hold the button until frame 720, long enough for the whole team
+# hold the button until frame 720: the second self must be back through door 1, and gone from the left pad, before this self flies over it
 613 -
-# then fly over the left pad and step into the right pad
+# then fly over the left pad and step into the right pad (the pad nearer the door goes first, so later selves never climb over an earlier one)
 50 RIGHT
 16 RIGHT+UP
 18 RIGHT
