@@ -17,12 +17,13 @@ struct ProofTape {
 };
 
 const ProofTape PROOF_TAPES[] = {
+    {3, 1835},
     {4, 4068},
     {6, 3001},
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {4, 6};
+const int IDEA_ROOMS[] = {3, 4, 6};
 
 void PrintTo(const ProofTape &p, std::ostream *os) {
     *os << "L" << p.episode << " in " << p.episode_time << " frames";
@@ -39,12 +40,16 @@ std::string summary_result(const std::string &summary) {
     return at == std::string::npos ? "" : summary.substr(at + 10, summary.find('"', at + 10) - at - 10);
 }
 
+// Plays on past the exit until the end sequence has counted the paradoxes:
+// a past self that dissolves after the present one left still costs one.
 std::string play_tape(int episode, const std::string &tape_path) {
     RunOptions opt;
     opt.episode = episode;
     opt.data_dir = SKELVANE_BUILD_DIR;
+    opt.play_on = true;
     std::string error;
     EXPECT_TRUE(load_tape_file(tape_path.c_str(), &opt.tape, &error)) << error;
+    opt.ticks = tape_length(opt.tape) + 300;
     std::string out;
     run_headless(opt, &out);
     return out;
@@ -69,7 +74,7 @@ TEST_P(ProofTapes, ReachTheExitWithoutAParadox) {
     const ProofTape &p = GetParam();
     std::string summary = play_tape(p.episode, source("levels/solutions/L" + std::to_string(p.episode) + ".tape"));
     EXPECT_EQ(summary_result(summary), "exit") << summary;
-    EXPECT_EQ(summary_value(summary, "paradoxes"), 0) << summary;
+    EXPECT_EQ(summary_value(summary, "paradox_count"), 0) << summary;
     EXPECT_EQ(summary_value(summary, "episode_time"), p.episode_time) << summary;
 }
 
