@@ -19,11 +19,12 @@ struct ProofTape {
 const ProofTape PROOF_TAPES[] = {
     {3, 1835},
     {4, 4068},
+    {5, 1801},
     {6, 3001},
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {3, 4, 6};
+const int IDEA_ROOMS[] = {3, 4, 5, 6};
 
 void PrintTo(const ProofTape &p, std::ostream *os) {
     *os << "L" << p.episode << " in " << p.episode_time << " frames";
