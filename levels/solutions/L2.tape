@@ -1,3 +1,4 @@
+# L2 Outside The Box: proof tape. A past self holds the shelf button while Tock walks through the last door.
 # opening talk: let it start, then skip it (Mote opens the first door)
 50 -
 2 ENTER
@@ -10,6 +11,7 @@
 12 UP
 6 RIGHT+UP
 40 RIGHT
+# the grid fault talk starts in the hallway (skip)
 2 RIGHT+ENTER
 60 RIGHT
 # the pad hall: Mote notices the timepad (skip)
@@ -35,11 +37,12 @@
 4 RIGHT+UP
 20 RIGHT
 # wind the pad up and let the chosen moment run back to just after leaving the pad
+# (the first DOWN turns Tock to face the pad, the second one winds it up)
 3 DOWN
 3 -
 84 DOWN
 1 -
-# the world runs back; the present arrives on the pad at frame 500 while the past self flies to the shelf
+# let go at frame 500: the world runs back and Tock arrives on the pad while its past self flies to the shelf
 112 -
 # hop out over the right post and walk through the door the past self is holding open
 12 UP
