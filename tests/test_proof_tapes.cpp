@@ -17,6 +17,7 @@ struct ProofTape {
 };
 
 const ProofTape PROOF_TAPES[] = {
+    {2, 1136},
     {3, 1835},
     {4, 4068},
     {5, 1801},
@@ -24,7 +25,7 @@ const ProofTape PROOF_TAPES[] = {
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {3, 4, 5, 6};
+const int IDEA_ROOMS[] = {2, 3, 4, 5, 6};
 
 void PrintTo(const ProofTape &p, std::ostream *os) {
     *os << "L" << p.episode << " in " << p.episode_time << " frames";
