@@ -17,6 +17,7 @@ struct ProofTape {
 };
 
 const ProofTape PROOF_TAPES[] = {
+    {1, 959},
     {2, 1136},
     {3, 1835},
     {4, 4068},
