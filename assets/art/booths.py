@@ -1,8 +1,8 @@
 """Booths, theme 0: drawn in front of the robot, so their middles are open.
 
 153, the booth (level type 62): 160x100 over walls 80x100 at -40 and +120:
-     two scanner columns (x 0..40 and 120..160) and a lintel over the
-     80-px passage between them.
+     two scanner columns (x 0..40 and 120..160) around an 80-px cabin
+     open at the top: the robot comes in from above.
 154, the start booth (level type 63): 160x80 over walls at x 0..40 and
      120..160 (80 high) and a roof at x 40..120, y 0..30.  The robot lies in
      it upside down on the first morning: the delivery cradle it came in.
@@ -62,16 +62,14 @@ def _column(ctx, x, y, w, h, seed, inner_left):
 def booth(ctx, w, h, n):
     _column(ctx, 0, 0, 40, h, 153, inner_left=False)
     _column(ctx, 120, 0, 40, h, 154, inner_left=True)
-    # the lintel over the passage, with a go lamp
-    plate(ctx, 40, 0, 80, 18, 155)
-    ctx.rectangle(40, 1, 80, 17)
-    _stroke(ctx, EDGE, 2)
-    _stripes(ctx, 40, 13, 80, 5)
-    rounded_rect(ctx, 68, 3, 24, 8, 3)
-    ctx.set_source_rgba(*rgb("#5fe07a"))
-    ctx.fill_preserve()
-    _stroke(ctx, OUTLINE, 1.5)
-    box(ctx, 71, 5, 8, 2, "#b9ffc4")
+    # open at the top: the robot drops in between the columns; a hazard
+    # edge on each column top and a lamp facing into the booth
+    for x, lx in ((0, 27), (120, 123)):
+        _stripes(ctx, x, 0, 40, 6)
+        rounded_rect(ctx, lx - 1, 8, 12, 6, 2)
+        ctx.set_source_rgba(*rgb("#5fe07a"))
+        ctx.fill_preserve()
+        _stroke(ctx, OUTLINE, 1.2)
     # footplates where the columns meet the floor
     for x in (0, 120):
         box(ctx, x, h - 6, 40, 6, "#3b4a5c")

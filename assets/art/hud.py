@@ -9,7 +9,7 @@ Where the game writes (panel-relative):
       percentage centred at (85, 21) and the count at (85, 51).  The countdown
       panel starts 75 px below the clock panel's top, so the plate ends there.
   139 countdown "0:30" from (57, 0) / "T MINUS 0" from (32, 0), font 0;
-      speed names centred at (77, 5), font 19.
+      speed names centred at (77, 5), font 19: the text sits at the top.
   186 "Checkpoint" at (53, 13), "[R] Load Checkpoint" at (9, 54); icon 185
       at (0, 5).
   283 "Muon Levels" centred at (75, 15); a bar box over (25..125, 45..85).
@@ -100,14 +100,16 @@ def clock_panel(ctx, w, h, n):
 
 @drawing(139, dither=True)
 def countdown_panel(ctx, w, h, n):
-    _plate(ctx, 1, 1, w - 2, h - 2, 8, rim="#ffb02e", glass=("#3a2a18", "#1a1008"))
+    # a tab hanging from the clock panel: its top frame is off the picture, so
+    # the digits written at its top edge sit on the glass
+    _plate(ctx, 1, -12, w - 2, h + 11, 8, rim="#ffb02e", glass=("#3a2a18", "#1a1008"))
     # hazard stripe along the bottom of the glass
     ctx.save()
     ctx.rectangle(8, h - 11, w - 16, 4)
     ctx.clip()
     _fill_stripes(ctx, 8, h - 11, w - 16, 4)
     ctx.restore()
-    _brackets(ctx, 9, 9, w - 9, h - 13, 5, "#ffe08a", 1.5)
+    _brackets(ctx, 9, 3, w - 9, h - 13, 5, "#ffe08a", 1.5)
 
 
 def _fill_stripes(ctx, x, y, w, h, step=8):
