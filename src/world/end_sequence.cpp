@@ -2,6 +2,7 @@
 
 #include "frame/music.h"
 #include "view/dialog.h"
+#include "view/end_overlay.h"
 #include "view/hud.h"
 #include "world/entity.h"
 #include "world/play_loop.h"
@@ -12,6 +13,7 @@ EndSequence end_sequence;
 
 void reset_end_sequence() {
     end_sequence = EndSequence();
+    reset_end_board();
 }
 
 __attribute__((weak)) bool first_milp_rescue() {
@@ -59,6 +61,8 @@ void advance_end_sequence() {
         play.input_mode = 0;
     }
     play.end_counter = skip_unearned_boards(z);
+    // The board moves and sounds at the frame the jumps landed on.
+    step_end_board();
     if (play.end_counter == 164 && !end_sequence.sequence_seen && !dialog_running()) {
         loop_play_music(1, 255);
         end_sequence.sequence_seen = true;
