@@ -175,6 +175,20 @@ TEST_F(ResultBoardTest, MilpBadgeAndItsPlace) {
     }
 }
 
+// The first rescue of the episode's Milp holds the badge on with its tune
+// until 131.
+TEST_F(ResultBoardTest, FirstMilpRescueHoldsTheBadge) {
+    play.milp_rescued = true;
+    play.first_milp_rescue = true;
+    run_to(90);
+    EXPECT_EQ(play.end_counter, 90);
+    EXPECT_EQ(board_pitches(55), (std::vector<int>{1000}));
+    run_to(130);
+    EXPECT_EQ(play.end_counter, 130);
+    run_to(131);
+    EXPECT_EQ(play.end_counter, 164);
+}
+
 TEST_F(ResultBoardTest, RecordBadgeWaitsForTheCount) {
     play.new_record = true;
     play.paradox_count = 1;

@@ -31,18 +31,13 @@ void reset_end_board() {
     end_board = EndBoard();
 }
 
-// Z = 2: every picture and label back to its start, the count kept.
+// Z = 2: every picture and label back to its start; the count the play
+// has shown is kept for the board the replay comes back to.
 static void start_board() {
-    EndBoard &b = end_board;
-    b.time = b.paradox = b.ticks = BoardMotion();
-    for (int &a : b.time_angles) {
-        a = 0;
-    }
-    b.ticks_frame = 0;
-    b.ticks_angle = 0;
-    b.milp = Badge{100, false, -3, -3, -1, 1};
-    b.record = Badge{100, false, 3, 3, 1, 0};
-    b.countdown = play.final_time;
+    int shown = end_board.shown_count;
+    end_board = EndBoard();
+    end_board.shown_count = shown;
+    end_board.countdown = play.final_time;
 }
 
 // Once the replay has come back to the board it runs on without a sound.

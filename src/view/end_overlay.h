@@ -27,7 +27,8 @@ struct EndBoard {
     int time_angles[3] = {};
     int ticks_frame = 0;
     int ticks_angle = 0;
-    Badge milp, record;
+    Badge milp{100, false, -3, -3, -1, 1}; // bobbing down first
+    Badge record{100, false, 3, 3, 1, 0};  // bobbing up first
 };
 
 extern EndBoard end_board;

@@ -16,10 +16,6 @@ void reset_end_sequence() {
     reset_end_board();
 }
 
-__attribute__((weak)) bool first_milp_rescue() {
-    return false;
-}
-
 // The jumps over boards that have nothing to show: no Milp, no Ticks run,
 // no record. Each jump lands on the next board's first frame, which may
 // itself be skipped.
@@ -27,7 +23,7 @@ static int skip_unearned_boards(int z) {
     if (z == 75 && !play.milp_rescued) {
         z = 131;
     }
-    if (z == 90 && (!first_milp_rescue() || end_sequence.sequence_seen)) {
+    if (z == 90 && (!play.first_milp_rescue || end_sequence.sequence_seen)) {
         z = 131;
     }
     if (z == 131 && !play.ticks_mode) {

@@ -102,7 +102,10 @@ struct PlayState {
     float warp_factor = 0.0f;
     bool milp_rescued = false;
     int paradox_count = -1;
+    // Both set by the records update when the count is complete: the play
+    // improved the episode's record; it brought out the episode's first Milp.
     bool new_record = false;
+    bool first_milp_rescue = false;
     bool replay_saved = false;
     char replay_message[64] = {}; // what the replay saver reported
 
