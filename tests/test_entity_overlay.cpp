@@ -6,6 +6,7 @@
 
 #include "sim/particles.h"
 #include "sim/random.h"
+#include "view/pause_screen.h"
 #include "view/view_hooks.h"
 
 static constexpr int SX = 300, SY = 200;
@@ -282,6 +283,15 @@ TEST_F(Overlay, PausedFrameOfCubesSparksAndLightningIsDrawnTheSame) {
     spark->x = 1700, spark->y = 900, spark->param3 = 20;
     create_lightning(1200, 1000, 1800, 1100, 10);
     view.paused = true;
+    // The pause screen over it settled, so that it draws the same each frame.
+    pause_screen = PauseScreen();
+    pause_screen.fade = PAUSE_FADE_FULL;
+    pause_screen.tip_timer = 1000;
+    pause_screen.title_y = 87;
+    for (int i = 0; i < PAUSE_ENTRIES; i++) {
+        pause_screen.entry_x[i] = 87;
+        pause_screen.entry_shrink[i] = 0;
+    }
     BITMAP *first = frame();
     cosmetic_srand(777);
     BITMAP *again = frame();

@@ -92,5 +92,35 @@ protected:
         return n;
     }
 
+    // True when, inside the text's box at (x, y), exactly the glyph pixels
+    // of `text` in `font` have `colour` in the frame: the text is there and
+    // nothing else of that colour is.
+    static bool shows_text(BITMAP *frame, int font, const char *text, int x, int y, int colour) {
+        FONT *f = res.fonts[font];
+        int w = text_length(f, text), h = text_height(f);
+        BITMAP *ref = create_bitmap(w, h);
+        clear_to_color(ref, makecol(0, 0, 0));
+        textout_ex(ref, f, text, 0, 0, makecol(255, 255, 255), -1);
+        int wrong = 0;
+        for (int j = 0; j < h; j++) {
+            for (int i = 0; i < w; i++) {
+                bool glyph = getpixel(ref, i, j) == makecol(255, 255, 255);
+                wrong += glyph != (getpixel(frame, x + i, y + j) == colour);
+            }
+        }
+        destroy_bitmap(ref);
+        return wrong == 0;
+    }
+
+    static std::vector<SoundCall> heard(int sound) {
+        std::vector<SoundCall> calls;
+        for (const SoundCall &c : platform.sound_log) {
+            if (c.op == SOUND_PLAY && c.sample == res.sounds[sound]) {
+                calls.push_back(c);
+            }
+        }
+        return calls;
+    }
+
     std::vector<BITMAP *> keep;
 };

@@ -89,6 +89,9 @@ protected:
     void SetUp() override {
         SimTest::SetUp();
         reset_play_loop();
+        // A pause shows one frame and ends: the keys held through these
+        // iterations would otherwise keep it open for ever.
+        loop.pause_tick = [] { return false; };
         loop_settings = LoopSettings();
         episode_source = EpisodeSource();
         reset_view_state();

@@ -141,3 +141,19 @@ TEST_F(HeadlessRunTest, DialogsPlayWithoutPictures) {
     ASSERT_NE(door, nullptr);
     EXPECT_EQ(door->state, DOOR_OPEN);
 }
+
+// A pause runs its own frames: each is a tick of the tape while the world
+// stands still. The P that opened it must be released and pressed again.
+TEST_F(HeadlessRunTest, PauseFramesAreTicksTheWorldWaitsOut) {
+    RunOptions opt;
+    opt.level_file = data("flat_room.txt");
+    opt.play_on = true;
+    std::string error;
+    ASSERT_TRUE(parse_tape("40 -\n2 P\n100 -\n1 P\n20 -\n", &opt.tape, &error)) << error;
+    std::string out;
+    HeadlessRun run;
+    run_headless(opt, &out, &run);
+    EXPECT_EQ(run.tick, 163);
+    // 41 iterations up to the one that opened the pause, 20 after it.
+    EXPECT_NE(out.find("\"tick\":163,\"frame\":61,"), std::string::npos) << out;
+}

@@ -361,6 +361,7 @@ void reach_exit(int frame) {
     }
     play.paradox_count = -1;
     play.end_counter = 1;
+    play.final_time = play.episode_time;
     if (world.present_robot) {
         append_track(world.present_robot, frame + 1, 0, MARK_DEPARTURE);
     }

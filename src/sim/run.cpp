@@ -52,9 +52,28 @@ static void save_shot(const RunOptions &opt, HeadlessRun *run) {
     }
 }
 
+static long run_limit(const RunOptions &opt) {
+    return opt.ticks >= 0 ? opt.ticks : opt.tape.segments.empty() ? DEFAULT_RUN_TICKS : tape_length(opt.tape);
+}
+
+// The run a pause screen opened inside: each pause frame is one tick of it.
+static const RunOptions *paused_opt;
+static HeadlessRun *paused_run;
+
+static bool headless_pause_tick() {
+    paused_run->tick++;
+    save_shot(*paused_opt, paused_run);
+    apply_tape(paused_opt->tape, paused_run->tick);
+    return paused_run->tick + 1 < run_limit(*paused_opt);
+}
+
 void step_headless_run(const RunOptions &opt, HeadlessRun *run) {
     apply_tape(opt.tape, run->tick);
+    paused_opt = &opt;
+    paused_run = run;
+    loop.pause_tick = headless_pause_tick;
     int code = loop_iteration();
+    loop.pause_tick = nullptr;
     run->tick++;
     save_shot(opt, run);
     if (code == EPISODE_RESTART && opt.play_on) {
@@ -137,7 +156,7 @@ void summary_line(const HeadlessRun &run, std::string *out) {
 void run_headless(const RunOptions &opt, std::string *out, HeadlessRun *finished) {
     HeadlessRun run;
     start_headless_run(opt, &run);
-    long limit = opt.ticks >= 0 ? opt.ticks : opt.tape.segments.empty() ? DEFAULT_RUN_TICKS : tape_length(opt.tape);
+    long limit = run_limit(opt);
     while (run.tick < limit && !headless_run_over(opt, run)) {
         step_headless_run(opt, &run);
         if (opt.trace) {

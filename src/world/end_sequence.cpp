@@ -2,6 +2,7 @@
 
 #include "frame/music.h"
 #include "view/dialog.h"
+#include "view/end_overlay.h"
 #include "view/hud.h"
 #include "world/entity.h"
 #include "world/play_loop.h"
@@ -12,10 +13,7 @@ EndSequence end_sequence;
 
 void reset_end_sequence() {
     end_sequence = EndSequence();
-}
-
-__attribute__((weak)) bool first_milp_rescue() {
-    return false;
+    reset_end_board();
 }
 
 // The jumps over boards that have nothing to show: no Milp, no Ticks run,
@@ -25,7 +23,7 @@ static int skip_unearned_boards(int z) {
     if (z == 75 && !play.milp_rescued) {
         z = 131;
     }
-    if (z == 90 && (!first_milp_rescue() || end_sequence.sequence_seen)) {
+    if (z == 90 && (!play.first_milp_rescue || end_sequence.sequence_seen)) {
         z = 131;
     }
     if (z == 131 && !play.ticks_mode) {
@@ -59,6 +57,8 @@ void advance_end_sequence() {
         play.input_mode = 0;
     }
     play.end_counter = skip_unearned_boards(z);
+    // The board moves and sounds at the frame the jumps landed on.
+    step_end_board();
     if (play.end_counter == 164 && !end_sequence.sequence_seen && !dialog_running()) {
         loop_play_music(1, 255);
         end_sequence.sequence_seen = true;

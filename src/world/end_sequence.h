@@ -14,6 +14,3 @@ void reset_end_sequence();
 // One frame of the schedule (a drawn frame): nothing while end_counter is 0
 // or a replay file is watched.
 void advance_end_sequence();
-
-// The Milp's first rescue has its own sequence; the records decide.
-bool first_milp_rescue();

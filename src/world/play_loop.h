@@ -53,6 +53,10 @@ struct PlayLoop {
     // Called at the start of every iteration when set: a seam for scripted
     // input (tests drive whole episode chains through it).
     void (*before_iteration)() = nullptr;
+    // Called after each frame of the pause screen when set: headless runs
+    // count it as a tick and bring the next tick's keys. False when the run
+    // has no ticks left: the pause ends.
+    bool (*pause_tick)() = nullptr;
 
     // Counters of what the iterations did; the pacing tests read them.
     long iterations = 0;

@@ -1,12 +1,9 @@
 // Weak stand-ins for the screens and parts the play loop calls that are not
-// in yet: the pause screen, the ending, the replay files, the records and
+// in yet: the ending, the replay files, the records and
 // the time-travel departure. Each real routine replaces its stand-in when
 // it is linked in.
 #include "world/play_loop.h"
 #include "world/play_state.h"
-
-// No pause screen yet: the pause ends at once.
-__attribute__((weak)) void run_pause() {}
 
 __attribute__((weak)) void run_ending() {}
 

@@ -33,6 +33,7 @@ void lose_present_robot() {
     play.play_over = true;
     abandon_dialog();
     play.death_countdown = 150;
+    play.chrono_frag = 0;
 }
 
 void apply_episode_environment() {

@@ -80,6 +80,7 @@ struct PlayState {
 
     int frame_counter = 0;
     int episode_time = 0;
+    int final_time = 0; // episode_time when the robot left the level
     int end_counter = 0;
     bool dead = false;
     bool play_over = false;
@@ -101,8 +102,12 @@ struct PlayState {
     float warp_factor = 0.0f;
     bool milp_rescued = false;
     int paradox_count = -1;
+    // Both set by the records update when the count is complete: the play
+    // improved the episode's record; it brought out the episode's first Milp.
     bool new_record = false;
+    bool first_milp_rescue = false;
     bool replay_saved = false;
+    char replay_message[64] = {}; // what the replay saver reported
 
     // room, from the level script
     int room_left = 0;
@@ -138,7 +143,8 @@ struct PlayState {
     int ghost_cursor = -1; // index of the frame being appended to
 
     // dialogs and the death screen
-    int death_countdown = 0;
+    int death_countdown = 0; // the death strip's offset: 150 rising to 0, -1 once in place
+    int chrono_frag = 0;     // frames since a chrono-frag's count started, 0 = none
     bool checkpoint_reached = false;
 
     // loader
