@@ -8,16 +8,10 @@
      it upside down on the first morning: the delivery cradle it came in.
 """
 
-from paint import drawing, linear, polygon, rgb, rounded_rect
+from paint import drawing, linear, polygon, rgb, rounded_rect, stroke_with
 from .walls import EDGE, OUTLINE, box, edges, plate, rivet
 
 STRIPE = "#f2c12e"
-
-
-def _stroke(ctx, col, width):
-    ctx.set_source_rgba(*rgb(col))
-    ctx.set_line_width(width)
-    ctx.stroke()
 
 
 def _stripes(ctx, x, y, w, h, step=7):
@@ -31,7 +25,7 @@ def _stripes(ctx, x, y, w, h, step=7):
         ctx.fill()
     ctx.restore()
     ctx.rectangle(x + 0.5, y + 0.5, w - 1, h - 1)
-    _stroke(ctx, EDGE, 1)
+    stroke_with(ctx, EDGE, 1)
 
 
 def _column(ctx, x, y, w, h, seed, inner_left):
@@ -44,7 +38,7 @@ def _column(ctx, x, y, w, h, seed, inner_left):
     rounded_rect(ctx, ex, 10, 8, h - 22, 3)
     ctx.set_source(linear(ex, 0, ex + 8, 0, (0, "#1f5a80"), (1, "#0b1a2c")))
     ctx.fill_preserve()
-    _stroke(ctx, EDGE, 1.5)
+    stroke_with(ctx, EDGE, 1.5)
     for i in range(int((h - 26) // 9)):
         ctx.rectangle(ex + 2, 14 + i * 9, 4, 5)
         ctx.set_source_rgba(*rgb("#52f2ff" if i % 2 == 0 else "#2fb5c8"))
@@ -69,7 +63,7 @@ def booth(ctx, w, h, n):
         rounded_rect(ctx, lx - 1, 8, 12, 6, 2)
         ctx.set_source_rgba(*rgb("#5fe07a"))
         ctx.fill_preserve()
-        _stroke(ctx, OUTLINE, 1.2)
+        stroke_with(ctx, OUTLINE, 1.2)
     # footplates where the columns meet the floor
     for x in (0, 120):
         box(ctx, x, h - 6, 40, 6, "#3b4a5c")
@@ -82,7 +76,7 @@ def start_booth(ctx, w, h, n):
     for x, seed in ((0, 160), (120, 161)):
         plate(ctx, x, 0, 40, h, seed, vertical=True, **warm)
         ctx.rectangle(x + 1, 1, 38, h - 2)
-        _stroke(ctx, "#5a4030", 2)
+        stroke_with(ctx, "#5a4030", 2)
         # crate battens and a hazard foot
         for y in (18, 44):
             box(ctx, x + 3, y, 34, 4, "#8e6a44")
@@ -93,7 +87,7 @@ def start_booth(ctx, w, h, n):
     # the roof: a lid with a stencilled arrow (this way up, ignored)
     plate(ctx, 36, 0, 88, 30, 162, **warm)
     ctx.rectangle(37, 1, 86, 28)
-    _stroke(ctx, "#5a4030", 2)
+    stroke_with(ctx, "#5a4030", 2)
     for i in range(2):
         polygon(ctx, [(70 + i * 20, 8), (76 + i * 20, 8), (76 + i * 20, 16), (80 + i * 20, 16),
                       (73 + i * 20, 24), (66 + i * 20, 16), (70 + i * 20, 16)])
@@ -104,13 +98,13 @@ def start_booth(ctx, w, h, n):
         polygon(ctx, [(x, 29), (x + 4, 29), (x + 5, 35), (x - 1, 35)])
         ctx.set_source_rgba(*rgb("#5d7086"))
         ctx.fill_preserve()
-        _stroke(ctx, OUTLINE, 1.5)
+        stroke_with(ctx, OUTLINE, 1.5)
     # a delivery tag on the left side
     rounded_rect(ctx, 8, 26, 24, 14, 2)
     ctx.set_source_rgba(*rgb("#f7fbff"))
     ctx.fill_preserve()
-    _stroke(ctx, OUTLINE, 1.5)
+    stroke_with(ctx, OUTLINE, 1.5)
     for y in (30.5, 34.5):
         ctx.move_to(11, y)
         ctx.line_to(28 if y < 32 else 22, y)
-        _stroke(ctx, "#5d7086", 1)
+        stroke_with(ctx, "#5d7086", 1)

@@ -17,22 +17,11 @@ Where the game writes (panel-relative):
 
 import math
 
-from paint import drawing, linear, polygon, rgb, rounded_rect
+from paint import drawing, linear, polygon, rgb, rounded_rect, fill_with, stroke_with
 from .robot import draw_robot
 
 INK = "#1d2733"
 DEEP = "#0d1520"
-
-
-def _fill(ctx, col):
-    ctx.set_source_rgba(*rgb(col))
-    ctx.fill()
-
-
-def _stroke(ctx, col, width):
-    ctx.set_source_rgba(*rgb(col))
-    ctx.set_line_width(width)
-    ctx.stroke()
 
 
 def _plate(ctx, x, y, w, h, r, rim="#52f2ff", glass=("#1b3552", "#0a1626")):
@@ -40,7 +29,7 @@ def _plate(ctx, x, y, w, h, r, rim="#52f2ff", glass=("#1b3552", "#0a1626")):
     rounded_rect(ctx, x, y, w, h, r)
     ctx.set_source(linear(x, y, x + w * 0.3, y + h, (0, "#9aabbd"), (0.5, "#5d7086"), (1, "#3b4a5c")))
     ctx.fill_preserve()
-    _stroke(ctx, DEEP, 3)
+    stroke_with(ctx, DEEP, 3)
     rounded_rect(ctx, x + 1.5, y + 1.5, w - 3, h - 3, r - 1)
     ctx.set_source_rgba(*rgb("#c9d6e3"))
     ctx.set_line_width(1)
@@ -48,16 +37,16 @@ def _plate(ctx, x, y, w, h, r, rim="#52f2ff", glass=("#1b3552", "#0a1626")):
     rounded_rect(ctx, x + 5, y + 5, w - 10, h - 10, max(2, r - 4))
     ctx.set_source(linear(0, y, 0, y + h, (0, glass[0]), (1, glass[1])))
     ctx.fill_preserve()
-    _stroke(ctx, DEEP, 2)
+    stroke_with(ctx, DEEP, 2)
     rounded_rect(ctx, x + 7, y + 7, w - 14, h - 14, max(2, r - 6))
-    _stroke(ctx, rim, 1)
+    stroke_with(ctx, rim, 1)
 
 
 def _scanlines(ctx, x0, y0, x1, y1, col="#16304c", step=4):
     for y in range(int(y0), int(y1), step):
         ctx.move_to(x0, y + 0.5)
         ctx.line_to(x1, y + 0.5)
-        _stroke(ctx, col, 1)
+        stroke_with(ctx, col, 1)
 
 
 def _brackets(ctx, x0, y0, x1, y1, size, col, width=2):
@@ -65,13 +54,13 @@ def _brackets(ctx, x0, y0, x1, y1, size, col, width=2):
         ctx.move_to(x, y + sy * size)
         ctx.line_to(x, y)
         ctx.line_to(x + sx * size, y)
-        _stroke(ctx, col, width)
+        stroke_with(ctx, col, width)
 
 
 def _lights(ctx, x, y, cols, step=8, r=2.2):
     for i, col in enumerate(cols):
         ctx.arc(x + i * step, y, r, 0, 2 * math.pi)
-        _fill(ctx, col)
+        fill_with(ctx, col)
 
 
 # ---------------------------------------------------------------- clock / Ticks panel
@@ -83,16 +72,16 @@ def clock_panel(ctx, w, h, n):
     _scanlines(ctx, 10, 12, w - 10, ph - 10)
     # a lit band on the top edge of the glass and corner brackets
     rounded_rect(ctx, 16, 9, w - 32, 3, 1.5)
-    _fill(ctx, "#2f5f86")
+    fill_with(ctx, "#2f5f86")
     _brackets(ctx, 11, 11, w - 11, ph - 11, 10, "#8ff6ff")
     # a small clock mark left of the digits
     ctx.arc(19, 40, 7, 0, 2 * math.pi)
-    _stroke(ctx, "#52f2ff", 2)
+    stroke_with(ctx, "#52f2ff", 2)
     ctx.move_to(19, 40)
     ctx.line_to(19, 35)
     ctx.move_to(19, 40)
     ctx.line_to(22.5, 42)
-    _stroke(ctx, "#c8fbff", 1.5)
+    stroke_with(ctx, "#c8fbff", 1.5)
     _lights(ctx, w - 34, ph - 4, ("#52f2ff", "#2fb5c8", "#127b8c"))
 
 
@@ -114,10 +103,10 @@ def countdown_panel(ctx, w, h, n):
 
 def _fill_stripes(ctx, x, y, w, h, step=8):
     ctx.rectangle(x, y, w, h)
-    _fill(ctx, "#f2c12e")
+    fill_with(ctx, "#f2c12e")
     for sx in range(int(x) - 20, int(x + w) + 20, step * 2):
         polygon(ctx, [(sx, y + h), (sx + step, y + h), (sx + step + h, y), (sx + h, y)])
-        _fill(ctx, INK)
+        fill_with(ctx, INK)
 
 
 # ---------------------------------------------------------------- jump gauge
@@ -128,15 +117,15 @@ def gauge_cell(ctx, w, h, n):
     rounded_rect(ctx, 3, 3, w - 6, h - 6, 6)
     ctx.set_source(linear(3, 3, 3, h - 3, (0, "#c8fbff"), (0.45, "#52f2ff"), (1, "#127b8c")))
     ctx.fill_preserve()
-    _stroke(ctx, DEEP, 2)
+    stroke_with(ctx, DEEP, 2)
     rounded_rect(ctx, 7, 6, w - 14, 4, 2)
-    _fill(ctx, "#ffffff")
+    fill_with(ctx, "#ffffff")
     # a hoop of light across the middle, as on the timepad's field
     ctx.move_to(w / 2 - 3, 5)
     ctx.line_to(w / 2 - 3, h - 5)
     ctx.move_to(w / 2 + 3, 5)
     ctx.line_to(w / 2 + 3, h - 5)
-    _stroke(ctx, "#2fb5c8", 1.5)
+    stroke_with(ctx, "#2fb5c8", 1.5)
 
 
 def _gauge_cap(ctx, w, h, top):
@@ -147,13 +136,13 @@ def _gauge_cap(ctx, w, h, top):
         rounded_rect(ctx, 1, -10, w + 10, h + 9, 6)
     ctx.set_source(linear(0, 0, 0, h, (0, "#c9d6e3"), (0.5, "#7f93a8"), (1, "#3b4a5c")))
     ctx.fill_preserve()
-    _stroke(ctx, DEEP, 2)
+    stroke_with(ctx, DEEP, 2)
     y = 4.5 if top else h - 4.5
     ctx.move_to(8, y)
     ctx.line_to(w - 8, y)
-    _stroke(ctx, "#2c3848", 1)
+    stroke_with(ctx, "#2c3848", 1)
     ctx.arc(w - 14, h / 2, 2, 0, 2 * math.pi)
-    _fill(ctx, "#52f2ff")
+    fill_with(ctx, "#52f2ff")
 
 
 @drawing(160)
@@ -177,11 +166,11 @@ def checkpoint_icon(ctx, w, h, n):
     ctx.close_path()
     ctx.set_source(linear(0, h - 22, 0, h, (0, "#c9d6e3"), (1, "#5d7086")))
     ctx.fill_preserve()
-    _stroke(ctx, INK, 2)
+    stroke_with(ctx, INK, 2)
     ctx.rectangle(14, 7, 6, h - 17)
     ctx.set_source(linear(14, 0, 20, 0, (0, "#c9d6e3"), (1, "#5d7086")))
     ctx.fill_preserve()
-    _stroke(ctx, INK, 2)
+    stroke_with(ctx, INK, 2)
     ctx.move_to(20, 8)
     ctx.curve_to(28, 4, 36, 12, 46, 8)
     ctx.line_to(46, 28)
@@ -189,19 +178,19 @@ def checkpoint_icon(ctx, w, h, n):
     ctx.close_path()
     ctx.set_source(linear(20, 8, 40, 30, (0, "#b9ffc4"), (0.45, "#5fe07a"), (1, "#2c9a48")))
     ctx.fill_preserve()
-    _stroke(ctx, INK, 2)
+    stroke_with(ctx, INK, 2)
     ctx.move_to(24, 12)
     ctx.curve_to(28, 10, 31, 12, 34, 13)
-    _stroke(ctx, "#ffffff", 1.5)
+    stroke_with(ctx, "#ffffff", 1.5)
     # the check on the base plate
     ctx.move_to(w / 2 - 6, h - 10)
     ctx.line_to(w / 2 - 2, h - 6)
     ctx.line_to(w / 2 + 7, h - 15)
-    _stroke(ctx, "#2c9a48", 2.5)
+    stroke_with(ctx, "#2c9a48", 2.5)
     ctx.arc(17, 5, 4, 0, 2 * math.pi)
-    _fill(ctx, "#ffffff")
+    fill_with(ctx, "#ffffff")
     ctx.arc(17, 5, 4, 0, 2 * math.pi)
-    _stroke(ctx, INK, 1.5)
+    stroke_with(ctx, INK, 1.5)
 
 
 @drawing(186, dither=True)
@@ -210,13 +199,13 @@ def checkpoint_banner(ctx, w, h, n):
     polygon(ctx, [(-10, 2), (w - 22, 2), (w - 2, h / 2), (w - 22, h - 2), (-10, h - 2)])
     ctx.set_source(linear(0, 0, 0, h, (0, "#1e4a34"), (1, "#0a1f14")))
     ctx.fill_preserve()
-    _stroke(ctx, DEEP, 3)
+    stroke_with(ctx, DEEP, 3)
     polygon(ctx, [(-10, 6), (w - 24, 6), (w - 8, h / 2), (w - 24, h - 6), (-10, h - 6)])
-    _stroke(ctx, "#5fe07a", 1.5)
+    stroke_with(ctx, "#5fe07a", 1.5)
     # a divider between the headline and the key hint
     ctx.move_to(53, 48.5)
     ctx.line_to(w - 34, 48.5)
-    _stroke(ctx, "#2c9a48", 1)
+    stroke_with(ctx, "#2c9a48", 1)
     _lights(ctx, w - 22, h / 2, ("#b9ffc4",), r=2.5)
 
 
@@ -231,10 +220,10 @@ def dialog_pointer(ctx, w, h, n):
     ctx.set_source(linear(0, 0, w * 0.3, h, (0, "#ffe08a"), (0.6, "#ffb02e"), (1, "#c47a10")))
     ctx.fill_preserve()
     ctx.set_line_join(1)
-    _stroke(ctx, INK, 2.5)
+    stroke_with(ctx, INK, 2.5)
     ctx.move_to(w / 2 - 4, 8)
     ctx.line_to(14, h - 15)
-    _stroke(ctx, "#fff2c4", 1.5)
+    stroke_with(ctx, "#fff2c4", 1.5)
 
 
 # ---------------------------------------------------------------- muon panel
@@ -246,12 +235,12 @@ def muon_panel(ctx, w, h, n):
     _brackets(ctx, 11, 11, w - 11, h - 11, 9, "#e4dcff")
     # the slot the reserve bar fills
     rounded_rect(ctx, 21, 41, 108, 48, 5)
-    _stroke(ctx, "#7a5cff", 2)
+    stroke_with(ctx, "#7a5cff", 2)
     for i in range(1, 4):
         x = 25 + i * 25 + 0.5
         ctx.move_to(x, 37)
         ctx.line_to(x, 41)
-        _stroke(ctx, "#a99bff", 1)
+        stroke_with(ctx, "#a99bff", 1)
     _lights(ctx, w - 30, h - 5, ("#e4dcff", "#a99bff", "#7a5cff"))
 
 
@@ -262,15 +251,15 @@ def _key(ctx, x, y, s, arrow):
     rounded_rect(ctx, x, y, s, s, 6)
     ctx.set_source(linear(x, y, x, y + s, (0, "#f7fbff"), (0.7, "#c9d6e3"), (1, "#7f93a8")))
     ctx.fill_preserve()
-    _stroke(ctx, DEEP, 2.5)
+    stroke_with(ctx, DEEP, 2.5)
     rounded_rect(ctx, x + 4, y + 3, s - 8, s - 10, 4)
-    _stroke(ctx, "#9aabbd", 1)
+    stroke_with(ctx, "#9aabbd", 1)
     cx, cy, a = x + s / 2, y + s / 2 - 2, s * 0.22
     pts = {"left": [(cx - a, cy), (cx + a * 0.6, cy - a), (cx + a * 0.6, cy + a)],
            "right": [(cx + a, cy), (cx - a * 0.6, cy - a), (cx - a * 0.6, cy + a)],
            "up": [(cx, cy - a), (cx - a, cy + a * 0.7), (cx + a, cy + a * 0.7)]}[arrow]
     polygon(ctx, pts)
-    _fill(ctx, INK)
+    fill_with(ctx, INK)
 
 
 def _label(ctx, x, y, text, size, col="#ffffff"):
@@ -278,10 +267,10 @@ def _label(ctx, x, y, text, size, col="#ffffff"):
     ctx.set_font_size(size)
     ctx.move_to(x + 2, y + 2)
     ctx.text_path(text)
-    _fill(ctx, DEEP)
+    fill_with(ctx, DEEP)
     ctx.move_to(x, y)
     ctx.text_path(text)
-    _fill(ctx, col)
+    fill_with(ctx, col)
 
 
 @drawing(187, dither=True)
@@ -290,9 +279,9 @@ def hint_panel(ctx, w, h, n):
     polygon(ctx, [(-10, 2), (w - 16, 2), (w - 2, 16), (w - 2, h - 16), (w - 16, h - 2), (-10, h - 2)])
     ctx.set_source(linear(0, 0, 0, h, (0, "#1b3552"), (1, "#0a1626")))
     ctx.fill_preserve()
-    _stroke(ctx, DEEP, 3)
+    stroke_with(ctx, DEEP, 3)
     polygon(ctx, [(-10, 6), (w - 18, 6), (w - 6, 18), (w - 6, h - 18), (w - 18, h - 6), (-10, h - 6)])
-    _stroke(ctx, "#52f2ff", 1.5)
+    stroke_with(ctx, "#52f2ff", 1.5)
     _key(ctx, 16, 22, 40, "left")
     _key(ctx, 62, 22, 40, "right")
     _label(ctx, 114, 52, "WALK", 24)
@@ -300,13 +289,13 @@ def hint_panel(ctx, w, h, n):
     _label(ctx, 114, 108, "FLY", 24)
     ctx.move_to(16, 70.5)
     ctx.line_to(200, 70.5)
-    _stroke(ctx, "#2f5f86", 1)
+    stroke_with(ctx, "#2f5f86", 1)
     # the robot, walking and flying, on the right, with solid motion strokes
     for (x0, y0, x1, y1) in ((214, 44, 228, 44), (210, 52, 226, 52), (262, 122, 262, 132), (282, 122, 282, 132)):
         ctx.move_to(x0, y0)
         ctx.line_to(x1, y1)
         ctx.set_line_cap(1)
-        _stroke(ctx, "#7fd8ff", 2)
+        stroke_with(ctx, "#7fd8ff", 2)
     draw_robot(ctx, 250, 66, 0.6, facing="right", line=2.4,
                legs=((-4, -11, 1.5, 0.28), (4, 11, 0, -0.12)))
     draw_robot(ctx, 272, 116, 0.6, facing="right", spin=0.3, line=2.4, whirl=0.8,

@@ -143,6 +143,19 @@ def rgb(hexstr, a=1.0):
     return tuple(int(hexstr[i:i + 2], 16) / 255 for i in (0, 2, 4)) + (a,)
 
 
+def fill_with(ctx, col):
+    """Fills the current path with a hex colour and clears it."""
+    ctx.set_source_rgba(*rgb(col))
+    ctx.fill()
+
+
+def stroke_with(ctx, col, width):
+    """Strokes the current path in a hex colour and clears it."""
+    ctx.set_source_rgba(*rgb(col))
+    ctx.set_line_width(width)
+    ctx.stroke()
+
+
 def polygon(ctx, pts, close=True):
     """Starts a path through the points (closed unless told otherwise)."""
     ctx.move_to(*pts[0])
