@@ -17,7 +17,7 @@ Where the game writes (panel-relative):
 
 import math
 
-from paint import drawing, linear, polygon, rgb, rounded_rect, fill_with, stroke_with
+from paint import drawing, linear, polygon, rgb, rounded_rect, fill, stroke_with
 from .robot import draw_robot
 
 INK = "#1d2733"
@@ -60,7 +60,7 @@ def _brackets(ctx, x0, y0, x1, y1, size, col, width=2):
 def _lights(ctx, x, y, cols, step=8, r=2.2):
     for i, col in enumerate(cols):
         ctx.arc(x + i * step, y, r, 0, 2 * math.pi)
-        fill_with(ctx, col)
+        fill(ctx, col)
 
 
 # ---------------------------------------------------------------- clock / Ticks panel
@@ -72,7 +72,7 @@ def clock_panel(ctx, w, h, n):
     _scanlines(ctx, 10, 12, w - 10, ph - 10)
     # a lit band on the top edge of the glass and corner brackets
     rounded_rect(ctx, 16, 9, w - 32, 3, 1.5)
-    fill_with(ctx, "#2f5f86")
+    fill(ctx, "#2f5f86")
     _brackets(ctx, 11, 11, w - 11, ph - 11, 10, "#8ff6ff")
     # a small clock mark left of the digits
     ctx.arc(19, 40, 7, 0, 2 * math.pi)
@@ -103,10 +103,10 @@ def countdown_panel(ctx, w, h, n):
 
 def _fill_stripes(ctx, x, y, w, h, step=8):
     ctx.rectangle(x, y, w, h)
-    fill_with(ctx, "#f2c12e")
+    fill(ctx, "#f2c12e")
     for sx in range(int(x) - 20, int(x + w) + 20, step * 2):
         polygon(ctx, [(sx, y + h), (sx + step, y + h), (sx + step + h, y), (sx + h, y)])
-        fill_with(ctx, INK)
+        fill(ctx, INK)
 
 
 # ---------------------------------------------------------------- jump gauge
@@ -119,7 +119,7 @@ def gauge_cell(ctx, w, h, n):
     ctx.fill_preserve()
     stroke_with(ctx, DEEP, 2)
     rounded_rect(ctx, 7, 6, w - 14, 4, 2)
-    fill_with(ctx, "#ffffff")
+    fill(ctx, "#ffffff")
     # a hoop of light across the middle, as on the timepad's field
     ctx.move_to(w / 2 - 3, 5)
     ctx.line_to(w / 2 - 3, h - 5)
@@ -142,7 +142,7 @@ def _gauge_cap(ctx, w, h, top):
     ctx.line_to(w - 8, y)
     stroke_with(ctx, "#2c3848", 1)
     ctx.arc(w - 14, h / 2, 2, 0, 2 * math.pi)
-    fill_with(ctx, "#52f2ff")
+    fill(ctx, "#52f2ff")
 
 
 @drawing(160)
@@ -188,7 +188,7 @@ def checkpoint_icon(ctx, w, h, n):
     ctx.line_to(w / 2 + 7, h - 15)
     stroke_with(ctx, "#2c9a48", 2.5)
     ctx.arc(17, 5, 4, 0, 2 * math.pi)
-    fill_with(ctx, "#ffffff")
+    fill(ctx, "#ffffff")
     ctx.arc(17, 5, 4, 0, 2 * math.pi)
     stroke_with(ctx, INK, 1.5)
 
@@ -259,7 +259,7 @@ def _key(ctx, x, y, s, arrow):
            "right": [(cx + a, cy), (cx - a * 0.6, cy - a), (cx - a * 0.6, cy + a)],
            "up": [(cx, cy - a), (cx - a, cy + a * 0.7), (cx + a, cy + a * 0.7)]}[arrow]
     polygon(ctx, pts)
-    fill_with(ctx, INK)
+    fill(ctx, INK)
 
 
 def _label(ctx, x, y, text, size, col="#ffffff"):
@@ -267,10 +267,10 @@ def _label(ctx, x, y, text, size, col="#ffffff"):
     ctx.set_font_size(size)
     ctx.move_to(x + 2, y + 2)
     ctx.text_path(text)
-    fill_with(ctx, DEEP)
+    fill(ctx, DEEP)
     ctx.move_to(x, y)
     ctx.text_path(text)
-    fill_with(ctx, col)
+    fill(ctx, col)
 
 
 @drawing(187, dither=True)

@@ -7,7 +7,7 @@
 
 import math
 
-from paint import drawing, linear, polygon, radial, rgb, rounded_rect, fill_with, stroke_with
+from paint import drawing, linear, polygon, radial, rgb, rounded_rect, fill, stroke_with
 from .dialog import _backing, _clip_backing
 
 INK = "#1d2733"
@@ -26,16 +26,16 @@ def _ellipse(ctx, cx, cy, rx, ry):
 
 def _tag(ctx, x, y, text, col, back):
     rounded_rect(ctx, x, y, 66, 20, 5)
-    fill_with(ctx, back)
+    fill(ctx, back)
     rounded_rect(ctx, x, y, 66, 20, 5)
     stroke_with(ctx, col, 1.5)
     polygon(ctx, [(x + 8, y + 5), (x + 17, y + 10), (x + 8, y + 15)])
-    fill_with(ctx, col)
+    fill(ctx, col)
     ctx.select_font_face("DejaVu Sans", 0, 1)
     ctx.set_font_size(13)
     ctx.move_to(x + 23, y + 15)
     ctx.text_path(text)
-    fill_with(ctx, col)
+    fill(ctx, col)
 
 
 # ---------------------------------------------------------------- Varga's log
@@ -68,7 +68,7 @@ def varga_log(ctx, w, h, n):
     rounded_rect(ctx, 150, 228, 24, 4, 1)
     stroke_with(ctx, "#7f91a5", 1.5)
     rounded_rect(ctx, 158, 216, 4, 16, 2)
-    fill_with(ctx, "#ff4a3a")
+    fill(ctx, "#ff4a3a")
     rounded_rect(ctx, 56, 226, 26, 16, 3)
     ctx.set_source_rgba(*rgb("#ffd27a"))
     ctx.fill_preserve()
@@ -129,9 +129,9 @@ def varga_log(ctx, w, h, n):
         ctx.curve_to(ex - 4, 115, ex + 4, 115, ex + 8, 118)
         stroke_with(ctx, HAIR[2], 2.5)
         ctx.arc(ex - 4, 131, 3.2, 0, 2 * math.pi)
-        fill_with(ctx, "#1d2733")
+        fill(ctx, "#1d2733")
         ctx.arc(ex - 5, 130, 1, 0, 2 * math.pi)
-        fill_with(ctx, "#ffffff")
+        fill(ctx, "#ffffff")
     for ex, r in ((96, 11), (124, 12)):
         ctx.arc(ex, 131, r, 0, 2 * math.pi)
         ctx.set_source_rgba(*rgb("#bfefff", 0.35))
@@ -180,7 +180,7 @@ def terminal_portrait(ctx, w, h, n):
             if kx + 12 > 212 - row * 5:
                 break
             rounded_rect(ctx, kx, y, 13, 8, 2)
-            fill_with(ctx, "#dfe8f1" if (k + row) % 5 else "#ffd27a")
+            fill(ctx, "#dfe8f1" if (k + row) % 5 else "#ffd27a")
     ctx.restore()
     # the monitor housing
     mx, my, mw, mh = 26, 72, 178, 156
@@ -204,9 +204,9 @@ def terminal_portrait(ctx, w, h, n):
             for c in range(wl):
                 ctx.rectangle(x + c * 5, y, 4, 8)
             x += wl * 5 + 6
-        fill_with(ctx, "#ffb02e" if r else "#ffe08a")
+        fill(ctx, "#ffb02e" if r else "#ffe08a")
     ctx.rectangle(sx + 10 + 4 * 5 + 6 + 7 * 5 + 6, sy + 12 + 3 * 20, 6, 9)
-    fill_with(ctx, "#fff2c4")
+    fill(ctx, "#fff2c4")
     for y in range(int(sy) + 3, int(sy + sh) - 2, 3):
         ctx.rectangle(sx + 3, y, sw - 6, 1)
     ctx.set_source_rgba(0, 0, 0, 0.25)
@@ -219,7 +219,7 @@ def terminal_portrait(ctx, w, h, n):
         stroke_with(ctx, INK, 1.5)
     for i in range(6):
         rounded_rect(ctx, mx + mw - 78 + i * 10, my + mh - 18, 5, 10, 2.5)
-        fill_with(ctx, "#2c3848")
+        fill(ctx, "#2c3848")
     ctx.move_to(mx + 10, my + 36)
     ctx.curve_to(mx + 10, my + 18, mx + 18, my + 10, mx + 38, my + 10)
     stroke_with(ctx, "#ffffff", 3)

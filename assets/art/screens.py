@@ -10,7 +10,7 @@ their legend; the game writes the meaning beside them.
 
 import math
 
-from paint import drawing, linear, polygon, radial, rgb, rounded_rect, fill_with, stroke_with
+from paint import drawing, linear, polygon, radial, rgb, rounded_rect, fill, stroke_with
 
 INK = "#1d2733"
 DEEP = "#0d1520"
@@ -46,7 +46,7 @@ def clock_face(ctx, w, h, n):
     for i in range(8):
         a = i * math.pi / 4 + math.pi / 8
         ctx.arc(cx + 52 * math.cos(a), cy + 52 * math.sin(a), 2, 0, 2 * math.pi)
-        fill_with(ctx, "#3b4a5c")
+        fill(ctx, "#3b4a5c")
     ctx.arc(cx, cy, 53, math.pi * 1.05, math.pi * 1.45)
     stroke_with(ctx, "#f7fbff", 2.5)
 
@@ -75,7 +75,7 @@ def fast_hand(ctx, w, h, n):
     # a thin time-energy needle; the board spins it fast
     _hand(ctx, w, h, 44, 12, 3, ("#c8fbff", "#52f2ff", "#127b8c"))
     ctx.arc(w / 2, h / 2, 2, 0, 2 * math.pi)
-    fill_with(ctx, "#ffffff")
+    fill(ctx, "#ffffff")
 
 
 # ---------------------------------------------------------------- paradox board
@@ -114,9 +114,9 @@ def paradox_picture(ctx, w, h, n):
     ctx.fill_preserve()
     stroke_with(ctx, DEEP, 2)
     polygon(ctx, [(cx - 8, gy0 + 10), (cx + 8, gy0 + 10), (cx, cy - 1)])
-    fill_with(ctx, "#7a5cff")
+    fill(ctx, "#7a5cff")
     polygon(ctx, [(cx, cy + 6), (cx + 11, gy1 - 5), (cx - 11, gy1 - 5)])
-    fill_with(ctx, "#7a5cff")
+    fill(ctx, "#7a5cff")
     # the sand runs upward: the paradox
     ctx.move_to(cx, cy + 6)
     ctx.line_to(cx, cy - 1)
@@ -188,7 +188,7 @@ def _legend(ctx, cx, cy, text, size, col=INK):
     ext = ctx.text_extents(text)
     ctx.move_to(cx - ext.x_bearing - ext.width / 2, cy - ext.y_bearing - ext.height / 2)
     ctx.text_path(text)
-    fill_with(ctx, col)
+    fill(ctx, col)
 
 
 def _arrow(ctx, cx, cy, a, direction):
@@ -197,7 +197,7 @@ def _arrow(ctx, cx, cy, a, direction):
            "up": [(cx, cy - a), (cx - a, cy + a * 0.6), (cx + a, cy + a * 0.6)],
            "down": [(cx, cy + a), (cx - a, cy - a * 0.6), (cx + a, cy - a * 0.6)]}[direction]
     polygon(ctx, pts)
-    fill_with(ctx, INK)
+    fill(ctx, INK)
 
 
 @drawing(188)
@@ -260,7 +260,7 @@ def key_speed(ctx, w, h, n):
     ctx.set_line_cap(1)
     stroke_with(ctx, INK, 2.5)
     ctx.arc(cx, cy, 3, 0, 2 * math.pi)
-    fill_with(ctx, INK)
+    fill(ctx, INK)
 
 
 @drawing(194)
@@ -287,7 +287,7 @@ def key_enter(ctx, w, h, n):
     ctx.set_line_join(1)
     stroke_with(ctx, INK, 4)
     polygon(ctx, [(30, 70), (42, 62), (42, 78)])
-    fill_with(ctx, INK)
+    fill(ctx, INK)
 
 
 @drawing(195)
@@ -304,7 +304,7 @@ def tip_icon(ctx, w, h, n):
     cx, cy = w / 2, 26
     for r, col in ((24, "#c47a10"), (21, "#ffb02e"), (17, "#ffe08a")):
         ctx.arc(cx, cy, r, 0, 2 * math.pi)
-        fill_with(ctx, col)
+        fill(ctx, col)
     ctx.new_path()
     ctx.arc(cx, cy, 17, math.pi * 0.8, math.pi * 2.2)
     ctx.line_to(cx + 9, 48)
@@ -328,4 +328,4 @@ def tip_icon(ctx, w, h, n):
         ctx.line_to(cx + 9, y)
         stroke_with(ctx, "#3b4a5c", 1)
     ctx.arc(cx - 6, cy - 6, 3, 0, 2 * math.pi)
-    fill_with(ctx, "#ffffff")
+    fill(ctx, "#ffffff")

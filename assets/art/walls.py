@@ -16,7 +16,7 @@ import random
 
 import cairo
 
-from paint import drawing, linear, radial, rgb, rounded_rect
+from paint import drawing, fill, linear, radial, rgb, rounded_rect
 
 # -- palette (soft light from the top left; dark outlines) --------------------
 OUTLINE = "#1d2733"      # ink
@@ -37,11 +37,6 @@ AMBER_DARK = "#c47a10"
 RED = "#ff4a3a"
 RED_DARK = "#b0231a"
 STRIPE = "#f2c12e"
-
-
-def fill(ctx, col):
-    ctx.set_source_rgba(*(rgb(col) if isinstance(col, str) else col))
-    ctx.fill()
 
 
 def fill_stroke(ctx, col, lw=1.0, outline=OUTLINE):

@@ -143,9 +143,9 @@ def rgb(hexstr, a=1.0):
     return tuple(int(hexstr[i:i + 2], 16) / 255 for i in (0, 2, 4)) + (a,)
 
 
-def fill_with(ctx, col):
-    """Fills the current path with a hex colour and clears it."""
-    ctx.set_source_rgba(*rgb(col))
+def fill(ctx, col):
+    """Fills the current path with a colour (hex text or RGBA) and clears it."""
+    ctx.set_source_rgba(*(rgb(col) if isinstance(col, str) else col))
     ctx.fill()
 
 
