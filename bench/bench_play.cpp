@@ -3,9 +3,11 @@
 // frames, the longest a rewind in play ever runs, and one whole loop
 // iteration with its drawing.
 #include "frame/platform.h"
+#include "frame/settings.h"
 #include "frame/startup.h"
+#include "play/play_loop.h"
+#include "play/rewind.h"
 #include "sim/track.h"
-#include "world/play_loop.h"
 #include "world/play_state.h"
 #include "world/snapshot.h"
 
@@ -22,8 +24,8 @@ static void hold_busy_keys(long i) {
 static void start_busy_episode(bool draw) {
     reset_play_loop();
     episode_source = EpisodeSource();
-    play.current_episode = 12;
-    loop_settings.default_speed = 0;
+    session.current_episode = 12;
+    settings.default_speed = 0;
     apply_speed_setting();
     loop.draw = draw;
     begin_episode(nullptr, 0, false);

@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-static std::vector<ViewGhostFrame> bench_ghost;
 
 static Entity *put(int kind, int image, int x, int y) {
     Entity *e = create_entity(kind);
@@ -69,19 +68,19 @@ static void build_busy_room() {
     }
     create_entity(KIND_TICK_LAYER);
     for (int i = 0; i < 300; i++) {
-        ViewTick k;
+        Tick k;
         k.index = i, k.x = 1000 + (i % 30) * 40, k.y = 300 + (i / 30) * 80;
         k.variant = 1 + i % 8, k.phase = i % 256;
-        view.ticks.push_back(k);
+        play.ticks.push_back(k);
     }
-    bench_ghost.clear();
-    ViewGhostFrame g;
+    clear_ghost();
+    GhostFrame g;
     g.frame = 0;
     for (int i = 0; i < 5; i++) {
         g.images.push_back({1200 + i * 150, 800, 0, 1, i % 2});
     }
-    bench_ghost.push_back(g);
-    view.ghost = &bench_ghost;
+    session.ghost_timeline.push_back(g);
+    play.ghost_shown = true;
     view.wipe.direction = 0;
     for (int &y : view.wipe.y) {
         y = -1;

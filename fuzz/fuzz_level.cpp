@@ -3,6 +3,7 @@
 // never a crash, a hang or an out-of-bounds access. A few world steps
 // follow, so the rooms it builds are also stepped once.
 #include "frame/platform.h"
+#include "sim/level_types.h"
 #include "sim/world_update.h"
 #include "world/entity.h"
 #include "world/level_loader.h"
@@ -44,11 +45,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     (void)ready;
     reset_world();
     reset_play_state();
-    play.current_episode = 1;
+    session.current_episode = 1;
     apply_episode_environment();
     bool built = false;
     try {
-        load_level_text(reinterpret_cast<const char *>(data), size);
+        load_level_text(reinterpret_cast<const char *>(data), size, build_level_line);
         built = true;
     } catch (const FuzzFatal &f) {
         if (!loader_text(f.text)) {

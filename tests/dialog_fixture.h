@@ -4,10 +4,10 @@
 
 #include "frame/platform.h"
 #include "frame/resources.h"
-#include "front/settings.h"
-#include "view/dialog.h"
-#include "view/dialog_links.h"
-#include "view/text_table.h"
+#include "frame/settings.h"
+#include "sim/dialog.h"
+#include "sim/seams.h"
+#include "sim/text_table.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 
@@ -28,9 +28,9 @@ protected:
         reset_play_state();
         world = World();
         settings = Settings();
-        reset_dialog_links();
         reset_dialog_attempt();
         forget_dialog_history();
+        reset_sim_seams();
         build_dialogs();
         for (int i = 0; i < SOUND_COUNT; i++) {
             res.sounds[i] = &fake_samples[i];
@@ -45,6 +45,7 @@ protected:
         }
         reset_dialog_attempt();
         forget_dialog_history();
+        reset_sim_seams();
         reset_play_state();
         world = World();
         settings = Settings();

@@ -3,9 +3,10 @@
 #pragma once
 
 #include "frame/platform.h"
+#include "play/run.h"
+#include "play/tape.h"
+#include "sim/level_types.h"
 #include "sim/robot.h"
-#include "sim/run.h"
-#include "sim/tape.h"
 #include "sim/world_update.h"
 #include "world/entity.h"
 #include "world/image_size.h"
@@ -67,9 +68,9 @@ protected:
     }
 
     static void load(const std::string &script, int episode = 1) {
-        play.current_episode = episode;
+        session.current_episode = episode;
         apply_episode_environment();
-        load_level_text(script.data(), script.size());
+        load_level_text(script.data(), script.size(), build_level_line);
     }
 
     // Holds `keys` (track control bits) for one world step.

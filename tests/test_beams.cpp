@@ -1,10 +1,9 @@
 // Sensor beams and the cabin shutter.
-#include "test_signals_fixture.h"
-
 #include "sim/beam.h"
 #include "sim/events.h"
 #include "sim/shutter.h"
 #include "sim/signals.h"
+#include "test_signals_fixture.h"
 
 class Beams : public MechTest {
 protected:

@@ -1,8 +1,7 @@
 // Boxes fall, land with their sound and bounce; the loose objects that fall
 // out of the room are removed.
-#include "test_boxes_fixture.h"
-
 #include "sim/box.h"
+#include "test_boxes_fixture.h"
 
 class Boxes : public MechTest {};
 

@@ -1,9 +1,8 @@
 // Floor buttons: whatever solid thing rests on one sinks it a pixel a
 // frame, and only the bottom of its travel sends.
-#include "test_signals_fixture.h"
-
 #include "sim/button.h"
 #include "sim/signals.h"
+#include "test_signals_fixture.h"
 
 class Buttons : public MechTest {
 protected:

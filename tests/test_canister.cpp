@@ -1,8 +1,7 @@
 // Canisters heat up when they land, burst when they land hard or are hit,
 // and blast 50 px around them five frames later.
-#include "test_boxes_fixture.h"
-
 #include "sim/canister.h"
+#include "test_boxes_fixture.h"
 
 class Canister : public MechTest {
 protected:

@@ -1,10 +1,9 @@
 // The checkpoint through the play loop: saved once when reached, loaded by
 // R without reloading the room, the present robot's track cut at it, the
 // events scheduled after it dropped, and U restarting all the same.
-#include "test_play_loop_fixture.h"
-
+#include "sim/dialog.h"
 #include "sim/events.h"
-#include "view/dialog.h"
+#include "test_play_loop_fixture.h"
 #include "view/hud.h"
 
 class CheckpointTest : public PlayLoopTest {
@@ -160,23 +159,21 @@ TEST_F(CheckpointTest, NoSaveWithoutAPresentRobot) {
     reach_checkpoint();
     EXPECT_FALSE(checkpoint_saved());
     EXPECT_FALSE(play.checkpoint_reached);
-    EXPECT_FALSE(dialog_links.checkpoint_reached);
 }
 
 TEST_F(CheckpointTest, EveryEventCopiesTheFlagAndTheSaveClearsIt) {
     begin(room_lines() + robot_start_line(2300));
     open_curtain();
     play.checkpoint_reached = true;
-    dialog_links.checkpoint_reached = true;
+    // Level events and dialog commands schedule through push_event.
     ScheduledEvent *level = push_event(900, EVENT_SIGNAL_ON);
-    dialog_push_event(901, EVENT_SIGNAL_OFF, 3);
-    ScheduledEvent *from_dialog = play.event_list;
+    ScheduledEvent *second = push_event(901, EVENT_SIGNAL_OFF);
     EXPECT_EQ(level->checkpoint_flag, 1);
-    EXPECT_EQ(from_dialog->checkpoint_flag, 1);
+    EXPECT_EQ(second->checkpoint_flag, 1);
     iterate(); // the loop saves: everything that exists is before it
     ASSERT_TRUE(checkpoint_saved());
     EXPECT_EQ(level->checkpoint_flag, 0);
-    EXPECT_EQ(from_dialog->checkpoint_flag, 0);
+    EXPECT_EQ(second->checkpoint_flag, 0);
     for (Snapshot *s = snapshots.head; s; s = s->next) {
         EXPECT_FALSE(s->checkpoint_flag);
     }

@@ -1,8 +1,7 @@
 // Conveyors: running belts carry what rests on them, once per frame.
-#include "test_signals_fixture.h"
-
 #include "sim/conveyor.h"
 #include "sim/signals.h"
+#include "test_signals_fixture.h"
 
 #include <set>
 

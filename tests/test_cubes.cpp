@@ -1,10 +1,9 @@
 // Energy cubes: they fall and flicker; broken, they release twenty sparks
 // that home in on the newest robot, healing from the right cube and deadly
 // from the wrong one.
+#include "frame/random.h"
+#include "sim/dialog.h"
 #include "test_boxes_fixture.h"
-
-#include "sim/random.h"
-#include "view/dialog.h"
 
 class Cubes : public MechTest {
 protected:

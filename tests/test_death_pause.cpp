@@ -2,16 +2,16 @@
 // archive: the message and picture of every cause, the strip's rise and the
 // chrono-frag's caption, the pause keys, the tips in turn and the tip
 // typing itself out.
+#include "frame/random.h"
+#include "play/checkpoint.h"
+#include "play/pause.h"
+#include "play/play_loop.h"
+#include "sim/robot.h"
+#include "sim/text_table.h"
 #include "test_game_view_fixture.h"
-
-#include "sim/random.h"
 #include "view/death_overlay.h"
 #include "view/hud.h"
 #include "view/pause_screen.h"
-#include "view/text_table.h"
-#include "view/view_hooks.h"
-#include "world/checkpoint.h"
-#include "world/play_loop.h"
 #include "world/snapshot.h"
 
 #include <cstring>
@@ -115,7 +115,7 @@ TEST_F(ScreensTest, ChronoFragCaption) {
         SCOPED_TRACE(c.episode * 100 + c.cause);
         reset_hud();
         platform.sound_log.clear();
-        play.current_episode = c.episode;
+        session.current_episode = c.episode;
         lose_present_robot();
         play.death_cause = c.cause;
         for (int i = 1; i <= 15; i++) {

@@ -2,7 +2,7 @@
 // stage clear, wait-for-robot and its release, fading when the play is over,
 // fast-forward with SPACE, skipping with ENTER and the command steps.
 #include "dialog_fixture.h"
-
+#include "play/game.h"
 #include "view/hud.h"
 
 #include <climits>
@@ -328,7 +328,7 @@ TEST_F(DialogTest, EnterSkipsExceptTheProtectedFirstDialogs) {
         SCOPED_TRACE(testing::Message() << "episode " << c.episode << " sequence " << c.sequence);
         reset_dialog_attempt();
         platform.sound_log.clear();
-        play.current_episode = c.episode;
+        session.current_episode = c.episode;
         ASSERT_TRUE(try_start_dialog(c.sequence, 0, 0, false));
         EXPECT_EQ(skip_dialog_by_key(), c.allowed);
         EXPECT_EQ(dialog.dialog_skip, c.allowed);
@@ -391,7 +391,7 @@ TEST_F(DialogTest, CommandsScheduleTheirEvents) {
             SCOPED_TRACE(testing::Message() << "op " << c.op << " checkpoint " << checkpoint);
             reset_play_state();
             play.frame_counter = 300;
-            dialog_links.checkpoint_reached = checkpoint;
+            play.checkpoint_reached = checkpoint;
             run_steps({{c.op, c.a, c.b, 1, nullptr}});
             step_dialog(); // commands take one call
             EXPECT_FALSE(dialog_running());
@@ -430,6 +430,7 @@ TEST_F(DialogTest, HudAndGaugeCommands) {
         {OP_GAUGE_SHOW, 999, 0, 61, 0, 60, 0, false, 1},
         {OP_GAUGE_SHOW, 0, 0, 0, 0, 0, 0, false, 0}, // already in place
     };
+    wire_game(); // the HUD answers these commands through the simulation's seams
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << "op " << c.op << " a " << c.a);
         reset_hud();
@@ -456,14 +457,42 @@ TEST_F(DialogTest, HudAndGaugeCommands) {
 TEST_F(DialogTest, BlackoutAndSoundCommands) {
     run_steps({{OP_BLACKOUT_ON, 0, 0, 0, nullptr}, {OP_SOUND, 10, 1000, 0, nullptr}});
     step_dialog();
-    EXPECT_TRUE(dialog_links.blackout);
+    EXPECT_TRUE(dialog.blackout);
     step_dialog();
-    EXPECT_FALSE(dialog_links.blackout);
+    EXPECT_FALSE(dialog.blackout);
     std::vector<SoundCall> toggles = heard(42);
     ASSERT_EQ(toggles.size(), 2u);
     EXPECT_EQ(toggles[0].freq, 800);
     EXPECT_EQ(toggles[1].freq, 1000);
     ASSERT_EQ(heard(10).size(), 1u);
+}
+
+TEST_F(DialogTest, HudCommandsWithoutTheHudWiredMoveNothing) {
+    reset_sim_seams();
+    reset_hud();
+    run_steps({{OP_HUD_SHOW, 0, 0, 0, nullptr}, {OP_GAUGE_SHOW, 0, 0, 0, nullptr}});
+    step_dialog();
+    step_dialog();
+    EXPECT_EQ(hud.clock_slide, 0);
+    EXPECT_EQ(hud.gauge_slide, GAUGE_HIDDEN);
+    EXPECT_TRUE(heard(1).empty());
+}
+
+TEST_F(DialogTest, HyperEndEndsOnlyThePresentRobotsHyperTime) {
+    Entity present, past;
+    struct Case {
+        Entity *hyper;
+        bool fired;
+    } cases[] = {{&present, true}, {&past, false}, {nullptr, false}};
+    for (const Case &c : cases) {
+        play.inhibitor_fired = false;
+        world.present_robot = &present;
+        world.hyper_robot = c.hyper;
+        run_steps({{OP_HYPER_END, 0, 0, 0, nullptr}});
+        step_dialog();
+        EXPECT_EQ(play.inhibitor_fired, c.fired);
+    }
+    world = World();
 }
 
 TEST_F(DialogTest, OtherCommands) {
@@ -476,7 +505,6 @@ TEST_F(DialogTest, OtherCommands) {
     step_dialog();
     EXPECT_TRUE(play.gauge_cues);
     step_dialog();
-    EXPECT_TRUE(dialog_links.hyper_end_request);
     step_dialog();
     EXPECT_EQ(dialog.panels[1].shown, 0);
     EXPECT_EQ(dialog.panels[0].shown, 5); // only its own panel
@@ -527,8 +555,7 @@ TEST_F(DialogTest, PresentationStepsTakeFiveCallsEach) {
 TEST_F(DialogTest, CheckpointKeepsTheRunningSequence) {
     ASSERT_TRUE(try_start_dialog(2, 0, 0, false));
     ASSERT_TRUE(step_until(OP_WAIT));
-    DialogCheckpoint saved;
-    save_dialog_checkpoint(&saved);
+    save_dialog_checkpoint();
     DialogStep *at = dialog.current_step;
     int shown = dialog.panels[at->panel].shown;
     play.play_over = true; // R with a checkpoint
@@ -536,7 +563,7 @@ TEST_F(DialogTest, CheckpointKeepsTheRunningSequence) {
     for (int i = 0; i < 5; i++) {
         run_dialog_frame();
     }
-    load_dialog_checkpoint(&saved);
+    load_dialog_checkpoint();
     play.play_over = false;
     EXPECT_EQ(dialog.current_step, at);
     EXPECT_EQ(dialog.current_dialog, 2);

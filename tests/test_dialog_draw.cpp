@@ -1,11 +1,11 @@
 // Drawing the panels with the real archive: portraits, speech boxes and
 // typed text land where they belong, in the speaker's colour.
 #include "dialog_fixture.h"
-
 #include "frame/display.h"
 #include "frame/music.h"
 #include "frame/startup.h"
-#include "view/dialog_style.h"
+#include "sim/dialog_style.h"
+#include "view/dialog_draw.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The dialog file: what the build compiled from it, and what the build-time
 // checker refuses.
-#include "view/dialog.h"
-#include "view/dialog_style.h"
-#include "view/text_table.h"
+#include "sim/dialog.h"
+#include "sim/dialog_style.h"
+#include "sim/text_table.h"
 
 #include <gtest/gtest.h>
 

@@ -73,7 +73,7 @@ TEST_F(DialogTyping, EvenFramesFollowTheHyperTimeTickWhileHyperTimeRuns) {
     int before = dialog.panels[0].shown;
     for (int f = 0; f < 10; f++) {
         play.frame_counter = 0;            // even, but frozen
-        dialog_links.hyper_clock = 2 * f + 1; // odd every time
+        play.hyper_clock = 2 * f + 1; // odd every time
         step_dialog();
     }
     EXPECT_EQ(dialog.panels[0].shown, before);

@@ -1,8 +1,7 @@
 // The dispenser drops small boxes, or canisters, while it is on; a blocked
 // mouth skips the drop.
-#include "test_boxes_fixture.h"
-
 #include "sim/dispenser.h"
+#include "test_boxes_fixture.h"
 
 class Dispenser : public MechTest {
 protected:

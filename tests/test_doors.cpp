@@ -1,12 +1,11 @@
 // Doors, the exit door and room labels: link receivers driven by pending
 // signals and by the end of their animations.
-#include "test_signals_fixture.h"
-
 #include "sim/door.h"
 #include "sim/events.h"
 #include "sim/exit_door.h"
 #include "sim/robot.h"
 #include "sim/signals.h"
+#include "test_signals_fixture.h"
 
 class Doors : public MechTest {
 protected:

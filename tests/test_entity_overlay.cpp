@@ -2,12 +2,11 @@
 // timepad's target, the time bomb's face and seconds, the still frames of a
 // pause, the score popup, and that drawing never moves the simulation's
 // random generator.
-#include "test_game_view_fixture.h"
-
+#include "frame/random.h"
 #include "sim/particles.h"
-#include "sim/random.h"
+#include "test_game_view_fixture.h"
+#include "view/entity_overlay.h"
 #include "view/pause_screen.h"
-#include "view/view_hooks.h"
 
 static constexpr int SX = 300, SY = 200;
 

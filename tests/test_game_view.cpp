@@ -215,7 +215,7 @@ TEST_F(GameView, PodFlashWhitensTheWholeScreen) {
 
 TEST_F(GameView, BlackoutLeavesOnlyBlack) {
     place(KIND_WALL, 0, WX, WY);
-    view.blackout = true;
+    dialog.blackout = true;
     BITMAP *shown = frame();
     int lit = 0;
     for (int y = 0; y < SCREEN_H_PX; y += 7) {

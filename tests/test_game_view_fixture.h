@@ -7,6 +7,8 @@
 #include "frame/platform.h"
 #include "frame/resources.h"
 #include "frame/startup.h"
+#include "play/game.h"
+#include "sim/dialog.h"
 #include "view/game_view.h"
 #include "view/view_state.h"
 #include "world/entity.h"
@@ -18,13 +20,14 @@ class GameView : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         platform_reset(PLATFORM_HEADLESS);
-        startup();
+        start_game();
     }
-    static void TearDownTestSuite() { shutdown(); }
+    static void TearDownTestSuite() { end_game(); }
 
     void SetUp() override {
         reset_world();
         reset_play_state();
+        reset_dialog_attempt();
         reset_view_state();
         // A room larger than the screen, camera somewhere inside, the
         // horizon far above: the whole screen shows the level background.

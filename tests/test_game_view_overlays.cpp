@@ -1,9 +1,9 @@
 // What the view draws over and among the entities: the curtain, the replay
 // viewer's marker, numbers and instance list, the ghost, the Ticks and the
 // room labels.
+#include "sim/text_table.h"
 #include "test_game_view_fixture.h"
-
-#include "view/text_table.h"
+#include "world/ticks.h"
 
 static constexpr int MASK16 = 0xF81F;
 
@@ -212,7 +212,7 @@ TEST_F(GameView, InstanceListSelectedIconOpaqueOthersTranslucent) {
     EXPECT_LT(exact_second, drawn / 2);
 
     BITMAP *with_list = shown;
-    view.time_lock = true;
+    play.time_lock = true;
     EXPECT_EQ(differing(frame(), with_list, 700, 600, 1024, 768) > 0, true) << "time lock hides the list";
 }
 
@@ -224,19 +224,22 @@ protected:
         GameView::SetUp();
         // Robot position (1249, 727): its picture at screen (200, 100).
         for (int f : {5, 10, 15}) {
-            ViewGhostFrame g;
+            GhostFrame g;
             g.frame = f;
             g.images.push_back({1249, 727, 0, 7, 0});
-            timeline.push_back(g);
+            session.ghost_timeline.push_back(g);
         }
         place(KIND_TICK_LAYER, NO_IMAGE, 0, 0)->subtype = 6;
     }
-    std::vector<ViewGhostFrame> timeline;
+    void TearDown() override {
+        clear_ghost();
+        GameView::TearDown();
+    }
 };
 
 TEST_F(Ghost, DrawnTranslucentOnlyOnARecordedFrame) {
     BITMAP *plain = frame();
-    view.ghost = &timeline;
+    play.ghost_shown = true;
     play.frame_counter = 10;
     BITMAP *shown = frame();
     EXPECT_EQ(view.ghost_cursor, 1);
@@ -266,14 +269,14 @@ TEST_F(Ghost, DrawnTranslucentOnlyOnARecordedFrame) {
 }
 
 TEST_F(Ghost, GoesBetweenTheBackLayersAndTheFrontLayers) {
-    view.ghost = &timeline;
+    play.ghost_shown = true;
     play.frame_counter = 10;
     // The robot's body is at screen (249..289, 127..192): a wall (layer 10)
     // under its upper part, front decor (layer 43) over its lower part.
     place(KIND_WALL, 0, 1249, 727);
     place(KIND_FRONT_DECOR, 0, 1249, 767);
     BITMAP *shown = frame();
-    view.ghost = nullptr;
+    play.ghost_shown = false;
     BITMAP *plain = frame();
     EXPECT_GT(differing(shown, plain, 249, 127, 289, 167), 800) << "ghost over the wall";
     BITMAP *decor = res.images[0];
@@ -293,7 +296,7 @@ TEST_F(Ghost, GoesBetweenTheBackLayersAndTheFrontLayers) {
 // --- Ticks -------------------------------------------------------------------
 
 TEST(Ticks, AnimationSpinsBurstsAndFrees) {
-    reset_view_state();
+    reset_play_state();
     struct Row {
         int variant, phase;
         bool collected;
@@ -304,15 +307,15 @@ TEST(Ticks, AnimationSpinsBurstsAndFrees) {
         {0, 100, true, 1, 104, true},  {9, 100, true, 10, 104, false},
     };
     for (const Row &row : rows) {
-        view.ticks.clear();
-        ViewTick k;
+        play.ticks.clear();
+        Tick k;
         k.variant = row.variant, k.phase = row.phase, k.collected = row.collected;
-        view.ticks.push_back(k);
+        play.ticks.push_back(k);
         animate_ticks();
-        ASSERT_EQ(view.ticks.size(), row.kept ? 1u : 0u) << row.variant;
+        ASSERT_EQ(play.ticks.size(), row.kept ? 1u : 0u) << row.variant;
         if (row.kept) {
-            EXPECT_EQ(view.ticks[0].variant, row.next_variant);
-            EXPECT_EQ(view.ticks[0].phase, row.next_phase);
+            EXPECT_EQ(play.ticks[0].variant, row.next_variant);
+            EXPECT_EQ(play.ticks[0].phase, row.next_phase);
         }
     }
 }
@@ -320,9 +323,9 @@ TEST(Ticks, AnimationSpinsBurstsAndFrees) {
 TEST_F(GameView, TicksShowOnlyInTicksModeAndRingsWhereTheReplayTookThem) {
     place(KIND_TICK_LAYER, NO_IMAGE, 0, 0)->subtype = 6;
     BITMAP *plain = frame();
-    ViewTick k;
+    Tick k;
     k.index = 3, k.x = 1300, k.y = 700; // screen (300, 100)
-    view.ticks.push_back(k);
+    play.ticks.push_back(k);
     EXPECT_TRUE(same(frame(), plain)) << "not in Ticks mode";
 
     play.ticks_mode = true;
@@ -330,7 +333,7 @@ TEST_F(GameView, TicksShowOnlyInTicksModeAndRingsWhereTheReplayTookThem) {
     EXPECT_GT(differing(spinning, plain, 290, 90, 320, 120), 20);
     EXPECT_EQ(differing(spinning, plain, 0, 0, 280, 768), 0);
 
-    view.replay_tick_flags[3] = 1;
+    session.replay_tick_flags[3] = true;
     play.external_replay = true;
     BITMAP *ring = frame();
     EXPECT_FALSE(same(ring, spinning)) << "the watched replay took it: ring only";

@@ -2,7 +2,6 @@
 // entities), the same entity drawing as the game view, robot paths on top,
 // and a PNG file that reads back as the bitmap.
 #include "test_game_view_fixture.h"
-
 #include "view/render_room.h"
 
 #include <cstdio>

@@ -1,9 +1,8 @@
 // Gamma radiation: a robot of any age entering a trigger starts the room's
 // one countdown; the wave then sweeps down the room killing every robot.
-#include "test_boxes_fixture.h"
-
 #include "sim/events.h"
 #include "sim/gamma.h"
+#include "test_boxes_fixture.h"
 
 #include <cstdlib>
 #include <unistd.h>

@@ -5,8 +5,8 @@
 #include "frame/display.h"
 #include "frame/platform.h"
 #include "frame/startup.h"
-#include "sim/run.h"
-#include "world/play_loop.h"
+#include "play/play_loop.h"
+#include "play/run.h"
 
 #include <gtest/gtest.h>
 #include <zlib.h>

@@ -1,14 +1,12 @@
 // The in-game HUD drawn over real frames with the real archive: caption
 // texts, the countdown, the jump gauge, the clock's slides, the title card
 // and the dialog pointer; and the clock coming in during a real play.
-#include "test_game_view_fixture.h"
-
-#include "front/settings.h"
+#include "frame/settings.h"
+#include "play/play_loop.h"
+#include "play/loop_steps.h"
 #include "sim/clock_format.h"
+#include "test_game_view_fixture.h"
 #include "view/hud.h"
-#include "view/view_hooks.h"
-#include "world/play_loop.h"
-#include "world/play_loop_internal.h"
 
 #include <cstring>
 #include <string>
@@ -88,7 +86,7 @@ TEST_F(HudTest, CaptionHiddenInTheFirstThreeEpisodes) {
     BITMAP *plain = frame();
     for (int episode : {1, 3, 4, 11}) {
         SCOPED_TRACE(episode);
-        play.current_episode = episode;
+        session.current_episode = episode;
         start_time_caption(61);
         BITMAP *shown = frame();
         EXPECT_EQ(hud.caption, 2);
@@ -105,7 +103,7 @@ TEST_F(HudTest, CaptionHiddenInTheFirstThreeEpisodes) {
 }
 
 TEST_F(HudTest, CaptionFadesOverItsLastTenFrames) {
-    play.current_episode = 5;
+    session.current_episode = 5;
     int none = count_colour(frame(), 187, 668, 837, 768, white());
     start_time_caption(5);
     hud.caption = 80;
@@ -245,16 +243,16 @@ TEST(HudTitle, AlphaCurve) {
 
 TEST_F(HudTest, TitleCardTexts) {
     play.music_cue = 200;
-    play.current_episode = 4;
+    session.current_episode = 4;
     BITMAP *f = frame();
     EXPECT_TRUE(shows_text(f, 5, "Episode IV", 20, 20, white()));
     EXPECT_TRUE(shows_text(f, 4, "Buildup", 25, 45, white()));
     int warm = makecol(255, 200, 155);
-    play.current_episode = 33;
+    session.current_episode = 33;
     f = frame();
     EXPECT_TRUE(shows_text(f, 5, "Challenge 3", 21, 21, warm));
     EXPECT_TRUE(shows_text(f, 4, "The Alpha 12", 27, 47, warm));
-    play.current_episode = 36;
+    session.current_episode = 36;
     EXPECT_TRUE(shows_text(frame(), 5, "Epilogue", 21, 21, warm));
     // Watching a replay, or past the exit, there is no card.
     BITMAP *with_card = frame();
@@ -278,7 +276,7 @@ TEST_F(HudTest, DialogPointerOnlyInEpisodesFourAndSix) {
     BITMAP *plain = frame();
     for (int episode : {3, 4, 6, 7}) {
         SCOPED_TRACE(episode);
-        play.current_episode = episode;
+        session.current_episode = episode;
         platform.sound_log.clear();
         hud.pointer = 1;
         BITMAP *f = frame();
@@ -322,7 +320,7 @@ TEST_F(HudTest, ClockComesInDuringPlay) {
     reset_play_loop();
     episode_source = EpisodeSource();
     episode_source.level_file = std::string(SKELVANE_SOURCE_DIR) + "/tests/data/flat_room.txt";
-    play.current_episode = 8;
+    session.current_episode = 8;
     ASSERT_EQ(begin_episode(nullptr, 0, false), 0);
     loop.draw = true;
     int iterations = 0;

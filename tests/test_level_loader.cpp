@@ -1,7 +1,7 @@
-#include "sim_fixture.h"
-
 #include "frame/archive.h"
 #include "frame/startup.h"
+#include "sim/level_types.h"
+#include "sim_fixture.h"
 #include "world/image_size.h"
 #include "world/ticks.h"
 
@@ -50,8 +50,8 @@ TEST_F(LevelLoader, MalformedLinesEndWithTheirFatalText) {
 
 TEST_F(LevelLoader, MissingScriptIsABadDataFile) {
     init_headless_library();
-    EXPECT_EQ(fatal_text_of([] { load_level_file("/nonexistent/room.txt"); }), "Fatal error: Bad data file");
-    EXPECT_EQ(fatal_text_of([] { load_level("/nonexistent"); }), "Fatal error: Bad data file");
+    EXPECT_EQ(fatal_text_of([] { load_level_file("/nonexistent/room.txt", build_level_line); }), "Fatal error: Bad data file");
+    EXPECT_EQ(fatal_text_of([] { load_level("/nonexistent", build_level_line); }), "Fatal error: Bad data file");
 }
 
 TEST_F(LevelLoader, LinkModeCodings) {
@@ -266,16 +266,16 @@ TEST_F(LevelLoader, ScriptsComeFromThePasswordedArchive) {
     std::string cmd = std::string("cd ") + dir + " && dat -007 " + level_archive_password() +
                       " -a -k -t DATA skelvane2.dat L7 >/dev/null 2>&1";
     ASSERT_EQ(system(cmd.c_str()), 0);
-    play.current_episode = 7;
-    load_level(dir);
+    session.current_episode = 7;
+    load_level(dir, build_level_line);
     bool found = false;
     for (Entity *w : of_kind(KIND_WALL)) {
         found |= w->x == 2500 && w->y == 1200 && w->width == 80;
     }
     EXPECT_TRUE(found);
     EXPECT_EQ(play.room_right, 3024);
-    play.current_episode = 8;
-    EXPECT_EQ(fatal_text_of([&] { load_level(dir); }), "Fatal error: Bad data file");
+    session.current_episode = 8;
+    EXPECT_EQ(fatal_text_of([&] { load_level(dir, build_level_line); }), "Fatal error: Bad data file");
     std::string clean = std::string("rm -rf ") + dir;
     EXPECT_EQ(system(clean.c_str()), 0);
 }

@@ -1,9 +1,8 @@
 // Milps: picked up by touch, following their robot, flying into the exit
 // after it.
-#include "test_signals_fixture.h"
-
 #include "sim/exit_door.h"
 #include "sim/milp.h"
+#include "test_signals_fixture.h"
 
 class Milps : public MechTest {
 protected:

@@ -1,6 +1,5 @@
+#include "frame/random.h"
 #include "movement_fixture.h"
-
-#include "sim/random.h"
 #include "world/image_size.h"
 
 #include <map>

@@ -2,12 +2,13 @@
 // fatal texts, volumes that follow the setting, recovery after a display
 // switch, and a machine without a sound card.
 #include "frame/display.h"
+#include "frame/screen_loop.h"
 #include "frame/mp3_stream.h"
 #include "frame/music.h"
 #include "frame/platform.h"
 #include "frame/resources.h"
+#include "frame/settings.h"
 #include "frame/startup.h"
-#include "front/settings.h"
 #include "world/play_state.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +181,7 @@ TEST_F(Music, EveryFailureEndsWithItsOwnText) {
              play_music(6, 150, true);
              stop_music();
              platform.refuse_streams = true;
-             keep_music_playing();
+             keep_music_playing(play.music_volume);
          },
          "Fatal error 79783"},
         {"recovery refused",
@@ -270,13 +271,13 @@ TEST_F(Music, OneShotEndsAndKeepMusicPlayingStartsItAgainLooping) {
         polls++;
     }
     EXPECT_FALSE(music_playing());
-    keep_music_playing();
+    keep_music_playing(play.music_volume);
     EXPECT_TRUE(music_playing());
     EXPECT_EQ(last_stream_call().volume, 80);
     EXPECT_TRUE(music.music_player->loop);
     // Playing already: nothing more happens.
     size_t calls = platform.stream_log.size();
-    keep_music_playing();
+    keep_music_playing(play.music_volume);
     EXPECT_EQ(platform.stream_log.size(), calls);
 }
 
@@ -331,7 +332,7 @@ TEST_F(Music, WithoutASoundCardNothingStartsAndNothingIsFatal) {
         play_music(-3, 80, true);
         play_music(6, 150, true);
         set_music_base(20);
-        keep_music_playing();
+        keep_music_playing(play.music_volume);
         poll_music();
         recover_display_switch();
         stop_music();

@@ -1,9 +1,8 @@
 // The end-of-episode paradox count: after the exit the world runs on until
 // every past instance has played its track out, and the instances that did
 // not leave through their pad are counted.
+#include "play/loop_steps.h"
 #include "test_time_travel_fixture.h"
-
-#include "world/play_loop_internal.h"
 
 class ParadoxCount : public TravelTest {};
 

@@ -1,8 +1,7 @@
 // Effect particles: each state moves, fades or shrinks and is gone when its
 // value passes its limit.
-#include "test_boxes_fixture.h"
-
 #include "sim/particles.h"
+#include "test_boxes_fixture.h"
 
 class Particles : public MechTest {
 protected:

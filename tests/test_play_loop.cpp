@@ -2,9 +2,8 @@
 // and closing with their return codes, the key rows of play in their order,
 // the three speeds' pacing, the end sequence with its paradox count, and the
 // victory replay.
+#include "sim/dialog.h"
 #include "test_play_loop_fixture.h"
-
-#include "view/dialog.h"
 
 #include <unistd.h>
 
@@ -52,7 +51,7 @@ TEST_F(PlayLoopTest, KeyRowsOfPlayAreTriedInTheirOrder) {
         int code = iterate_n(60, c.keys);
         EXPECT_EQ(code, c.code);
         if (c.keys == std::vector<int>{KEY_F}) {
-            EXPECT_EQ(play.game_speed, SPEED_NORMAL); // pressed once, held after
+            EXPECT_EQ(session.game_speed, SPEED_NORMAL); // pressed once, held after
         }
     }
 }
@@ -83,7 +82,7 @@ TEST_F(PlayLoopTest, DeadRefusesSpeedAndPauseButRestartsWithR) {
     iterate_while([] { return loop.state == LOOP_OPENING; });
     EXPECT_EQ(loop.state, LOOP_PLAYING);
     iterate({KEY_F});
-    EXPECT_EQ(play.game_speed, SPEED_PRECISION);
+    EXPECT_EQ(session.game_speed, SPEED_PRECISION);
     iterate({});
     iterate({KEY_R});
     EXPECT_EQ(loop.state, LOOP_OPENING);

@@ -3,13 +3,16 @@
 // captured so that two ways of reaching a frame can be compared.
 #pragma once
 
+#include "frame/settings.h"
+#include "play/checkpoint.h"
+#include "play/end_sequence.h"
+#include "play/game.h"
+#include "play/loop_keys.h"
+#include "play/loop_steps.h"
+#include "play/play_loop.h"
+#include "play/rewind.h"
 #include "sim_fixture.h"
-
-#include "view/dialog_links.h"
 #include "view/view_state.h"
-#include "world/checkpoint.h"
-#include "world/end_sequence.h"
-#include "world/play_loop.h"
 #include "world/snapshot.h"
 
 #include <functional>
@@ -92,10 +95,11 @@ protected:
         // A pause shows one frame and ends: the keys held through these
         // iterations would otherwise keep it open for ever.
         loop.pause_tick = [] { return false; };
-        loop_settings = LoopSettings();
+        reset_settings();
         episode_source = EpisodeSource();
         reset_view_state();
-        reset_dialog_links();
+        // The loop runs as the game does: with its seams in place.
+        wire_game();
     }
     void TearDown() override {
         free_snapshots();
@@ -108,8 +112,8 @@ protected:
     // An episode of the script through the loop's own start.
     static void begin(const std::string &script, int episode = 1, int speed = 0) {
         episode_source.level_text = script;
-        play.current_episode = episode;
-        loop_settings.default_speed = speed;
+        session.current_episode = episode;
+        settings.default_speed = speed;
         apply_speed_setting();
         loop.draw = false;
         ASSERT_EQ(begin_episode(nullptr, 0, false), 0);

@@ -1,5 +1,5 @@
 #include "frame/platform.h"
-#include "sim/random.h"
+#include "frame/random.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,13 @@
 // (the time racing up, the paradoxes counted with their sounds, the Milp and
 // record badges, the key hints at the end), and the board reached through
 // the real play loop.
-#include "test_game_view_fixture.h"
-
+#include "play/end_sequence.h"
+#include "play/play_loop.h"
+#include "play/run.h"
 #include "sim/clock_format.h"
-#include "sim/run.h"
+#include "test_game_view_fixture.h"
 #include "view/end_overlay.h"
 #include "view/hud.h"
-#include "world/end_sequence.h"
-#include "world/play_loop.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -123,7 +122,7 @@ TEST_F(ResultBoardTest, CalculatingShowsUntilTheCountIsKnown) {
 
 // Episode 30 is undone, never counted.
 TEST_F(ResultBoardTest, EpisodeThirtyShowsUndone) {
-    play.current_episode = 30;
+    session.current_episode = 30;
     play.paradox_count = 2;
     BITMAP *f = run_to(72);
     EXPECT_EQ(end_board.shown_count, 0);
@@ -147,7 +146,7 @@ TEST_F(ResultBoardTest, TitleByEpisode) {
         end_title_text(c.episode, text, sizeof text);
         EXPECT_STREQ(text, c.title);
     }
-    play.current_episode = 14;
+    session.current_episode = 14;
     BITMAP *f = run_to(19);
     EXPECT_TRUE(shows_centred(f, 6, "Episode XIV Complete", 512, 80, yellow()));
 }
@@ -225,7 +224,7 @@ TEST_F(ResultBoardTest, KeyHintsByCase) {
                  {31, false, "[ENTER] Exit to episode selection"},
                  {36, false, "[ENTER] Exit to episode selection"}};
     for (const Case &c : cases) {
-        play.current_episode = c.episode;
+        session.current_episode = c.episode;
         play.ticks_mode = c.ticks;
         const char *rows[4];
         end_key_hints(rows);
@@ -251,7 +250,7 @@ TEST_F(ResultBoardTest, KeyHintsAtTheEnd) {
     BITMAP *f = run_to(75);
     ASSERT_EQ(play.end_counter, 164);
     EXPECT_TRUE(shows_text(f, 19, upload, x, 753, white()));
-    EXPECT_TRUE(end_sequence.sequence_seen);
+    EXPECT_TRUE(play.end_sequence_seen);
     // The band darkens the foot of the screen and the hints are lighter
     // than it.
     int band = getpixel(f, 700, 720), plain = getpixel(before, 700, 720);
@@ -265,7 +264,7 @@ TEST_F(ResultBoardTest, KeyHintsAtTheEnd) {
 TEST_F(ResultBoardTest, SecondRunIsSilent) {
     play.paradox_count = 2;
     run_to(75);
-    ASSERT_TRUE(end_sequence.sequence_seen);
+    ASSERT_TRUE(play.end_sequence_seen);
     platform.sound_log.clear();
     play.end_counter = 1;
     run_to(75);

@@ -1,8 +1,7 @@
 // The robot's motion and energy, driven frame by frame in a small room.
-#include "sim_fixture.h"
-
 #include "sim/events.h"
 #include "sim/track.h"
+#include "sim_fixture.h"
 
 class Robot : public SimTest {
 protected:

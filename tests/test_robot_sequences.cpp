@@ -1,9 +1,8 @@
 // The scripted starts, the cabin, and the track faults that fall back.
-#include "sim_fixture.h"
-
 #include "sim/events.h"
 #include "sim/hyper_time.h"
 #include "sim/track.h"
+#include "sim_fixture.h"
 
 class RobotSequences : public SimTest {};
 

@@ -4,8 +4,9 @@
 // The Tick totals the selection screen shows are what the rooms yield.
 #include "frame/startup.h"
 #include "front/tick_totals.h"
+#include "sim/dialog_data.h"
+#include "sim/level_types.h"
 #include "sim_fixture.h"
-#include "view/dialog_data.h"
 
 #include <fstream>
 #include <map>
@@ -172,9 +173,9 @@ class Rooms : public ArchiveTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(Rooms, LoadsRightOfTheCameraLineWithAStartAndAnExit) {
     int episode = GetParam();
-    play.current_episode = episode;
+    session.current_episode = episode;
     apply_episode_environment();
-    ASSERT_EQ(fatal_text_of([] { load_level(SKELVANE_BUILD_DIR); }), "");
+    ASSERT_EQ(fatal_text_of([] { load_level(SKELVANE_BUILD_DIR, build_level_line); }), "");
     EXPECT_GE(play.room_left, 1600);
     EXPECT_GE(play.room_right - play.room_left, 1024);
     EXPECT_GE(play.room_bottom - play.room_top, 768);
@@ -237,9 +238,9 @@ TEST_F(TickTotals, SelectionTableIsWhatPlacementYields) {
         reset_world();
         reset_play_state();
         build_animation_table();
-        play.current_episode = e;
+        session.current_episode = e;
         apply_episode_environment();
-        ASSERT_EQ(fatal_text_of([] { load_level(SKELVANE_BUILD_DIR); }), "") << e;
+        ASSERT_EQ(fatal_text_of([] { load_level(SKELVANE_BUILD_DIR, build_level_line); }), "") << e;
         EXPECT_EQ(EPISODE_TICK_TOTALS[e - 1], play.ticks_total) << "episode " << e;
     }
 }

@@ -2,9 +2,8 @@
 // floor with a button pit, and a probe that logs what a channel carries.
 #pragma once
 
-#include "sim_fixture.h"
-
 #include "frame/resources.h"
+#include "sim_fixture.h"
 
 #include <utility>
 

@@ -2,9 +2,8 @@
 // world rewound to frame t is exactly the world the straight run had at t;
 // a rewind to a snapshot's own frame simulates nothing; other kinds stay;
 // the rewind's faults have their texts.
-#include "test_play_loop_fixture.h"
-
 #include "sim/timepad.h"
+#include "test_play_loop_fixture.h"
 #include "test_time_travel_fixture.h"
 
 #include <map>
@@ -93,7 +92,7 @@ TEST_F(SnapshotTest, RewindEqualsTheStraightRunInGameRooms) {
         straight.clear();
         episode_source = EpisodeSource();
         episode_source.level_file = std::string(SKELVANE_SOURCE_DIR) + "/levels/L" + std::to_string(episode) + ".txt";
-        play.current_episode = episode;
+        session.current_episode = episode;
         loop.draw = false;
         ASSERT_EQ(begin_episode(nullptr, 0, false), 0);
         straight[0] = capture_world();

@@ -2,8 +2,8 @@
 // the on-screen minimum, the mutes, fixed-volume clicks and stopping.
 #include "frame/platform.h"
 #include "frame/resources.h"
-#include "frame/sound.h"
-#include "front/settings.h"
+#include "frame/settings.h"
+#include "world/effects.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 

@@ -1,6 +1,6 @@
 // The text table: names, room labels, tips and dialog lines by number.
-#include "view/dialog_style.h"
-#include "view/text_table.h"
+#include "sim/dialog_style.h"
+#include "sim/text_table.h"
 
 #include <gtest/gtest.h>
 

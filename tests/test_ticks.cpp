@@ -1,8 +1,7 @@
 // Tick pick-up by the mechanisms that collect on their own: a button as it
 // reaches the bottom, a door as it slams shut.
-#include "test_signals_fixture.h"
-
 #include "sim/door.h"
+#include "test_signals_fixture.h"
 
 class TickPickup : public MechTest {
 protected:

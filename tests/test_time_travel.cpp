@@ -1,9 +1,8 @@
 // Time travel through a timepad in a whole room: the departure, the rewind
 // to 25 frames before the target, the arrival where the traveller left, the
 // past instance replaying what the player did, and how it ends.
-#include "test_time_travel_fixture.h"
-
 #include "sim/events.h"
+#include "test_time_travel_fixture.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,7 @@
 // Arrivals after a time travel: the room's arrival limit, the instance
 // numbers that run out, and the aphasia wreck that arrives instead.
-#include "test_time_travel_fixture.h"
-
 #include "sim/wreck.h"
+#include "test_time_travel_fixture.h"
 
 class Arrivals : public TravelTest {
 protected:

@@ -4,12 +4,13 @@
 // the departure), and a small room with a timepad.
 #pragma once
 
-#include "sim_fixture.h"
-
+#include "play/play_loop.h"
+#include "play/loop_steps.h"
+#include "play/rewind.h"
 #include "sim/time_travel.h"
 #include "sim/timepad.h"
 #include "sim/track.h"
-#include "world/play_loop.h"
+#include "sim_fixture.h"
 #include "world/snapshot.h"
 
 #include <functional>

@@ -1,9 +1,8 @@
 // Hyper-time of past instances, started by their recorded scheduled event:
 // replayed within one tick of the loop, and the faults that fall back.
-#include "test_time_travel_fixture.h"
-
 #include "sim/events.h"
 #include "sim/hyper_time.h"
+#include "test_time_travel_fixture.h"
 
 class PastHyperTime : public TravelTest {
 protected:

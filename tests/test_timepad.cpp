@@ -1,8 +1,7 @@
 // The timepad: power-up, the three kinds of target, the run-back of a free
 // choice, the cancels, the links that disable it, and its sounds.
-#include "test_time_travel_fixture.h"
-
 #include "frame/resources.h"
+#include "test_time_travel_fixture.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // Turrets: raised by an on, they fire shots along their row every interval;
 // a shot stops at the first solid thing and breaks or kills it when it can.
-#include "test_boxes_fixture.h"
-
 #include "sim/turret.h"
+#include "test_boxes_fixture.h"
 
 class Turret : public MechTest {
 protected:

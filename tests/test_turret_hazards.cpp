@@ -1,10 +1,9 @@
 // The table of hazards: every hazard built so far kills the present robot
 // with the death cause the table gives it.
-#include "test_boxes_fixture.h"
-
 #include "sim/events.h"
 #include "sim/hazards.h"
 #include "sim/particles.h"
+#include "test_boxes_fixture.h"
 
 class Hazards : public MechTest {};
 

@@ -1,11 +1,10 @@
 // The frame update: the walk over the world list, scheduled events, the
 // ghost, and hyper-time.
-#include "sim_fixture.h"
-
+#include "sim/dialog.h"
 #include "sim/events.h"
 #include "sim/hyper_time.h"
 #include "sim/track.h"
-#include "view/dialog.h"
+#include "sim_fixture.h"
 
 class WorldUpdate : public SimTest {};
 
@@ -133,17 +132,17 @@ TEST_F(WorldUpdate, GhostHoldsEveryVisibleRobotAfterItsUpdate) {
     load(room_lines() + robot_start_line(2200));
     update_world(0, 0, -1, true);
     update_world(2600, FLOOR_Y - 65, 2, true); // a second, fading-in instance
-    ASSERT_EQ(play.ghost_timeline.size(), 2u);
-    EXPECT_EQ(play.ghost_timeline[1].frame, 2);
-    EXPECT_EQ(play.ghost_timeline[1].images.size(), 1u);
+    ASSERT_EQ(session.ghost_timeline.size(), 2u);
+    EXPECT_EQ(session.ghost_timeline[1].frame, 2);
+    EXPECT_EQ(session.ghost_timeline[1].images.size(), 1u);
     // The newcomer shows up once its fade is below 200 (5 frames of -10).
     int frames = 0;
-    while (play.ghost_timeline.back().images.size() < 2 && frames < 20) {
+    while (session.ghost_timeline.back().images.size() < 2 && frames < 20) {
         update_world(0, 0, -1, true);
         frames++;
     }
     EXPECT_EQ(frames, 6);
-    EXPECT_EQ(play.ghost_timeline.back().frame, play.frame_counter);
+    EXPECT_EQ(session.ghost_timeline.back().frame, play.frame_counter);
 }
 
 TEST_F(WorldUpdate, PresentInstanceArrivesAfterTheWalkAndBeginsItsTrack) {

@@ -1,18 +1,15 @@
 // Checkpoint zones and specimen jars: what the dialogs and the play loop
 // learn from the room.
-#include "test_signals_fixture.h"
-
+#include "sim/dialog.h"
 #include "sim/events.h"
 #include "sim/signals.h"
 #include "sim/zones.h"
-#include "view/dialog.h"
-#include "view/dialog_links.h"
+#include "test_signals_fixture.h"
 
 class Zones : public MechTest {
 protected:
     void SetUp() override {
         MechTest::SetUp();
-        reset_dialog_links();
         reset_dialog_attempt();
         forget_dialog_history();
         build_dialogs();
@@ -20,7 +17,6 @@ protected:
     void TearDown() override {
         reset_dialog_attempt();
         forget_dialog_history();
-        reset_dialog_links();
         MechTest::TearDown();
     }
 };
@@ -49,9 +45,8 @@ TEST_F(Zones, CheckpointZoneSetsTheFlagOnceForThePresentRobot) {
     }
     EXPECT_GT(reached_at, 0);
     EXPECT_EQ(play.music_track, track);
-    // From here every scheduled event carries the flag, the dialogs' too.
+    // From here every scheduled event carries the flag.
     EXPECT_EQ(push_event(1000, EVENT_SIGNAL_ON)->checkpoint_flag, 1);
-    EXPECT_TRUE(dialog_links.checkpoint_reached);
 }
 
 TEST_F(Zones, CheckpointZoneIgnoresOtherThings) {

@@ -38,11 +38,6 @@ void reset_display();
 
 void present_frame();
 void wait_for_tick(int period_ms);
-void recover_display_switch();
-
-// The screen-loop tail every loop runs: present, recover if switched away,
-// keep the music fed, wait for the tick.
-void finish_frame(int period_ms);
 
 // Installs the tick callback at the given period; false when the timer
 // refused it.

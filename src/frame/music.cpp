@@ -4,8 +4,7 @@
 #include "frame/mp3_stream.h"
 #include "frame/platform.h"
 #include "frame/resources.h"
-#include "front/settings.h"
-#include "world/play_state.h"
+#include "frame/settings.h"
 
 #include <cstdio>
 
@@ -13,6 +12,10 @@ MusicState music;
 
 bool music_is_resident(int track) {
     return track == 1 || track == 3 || track == 6;
+}
+
+bool music_available() {
+    return music.tracks[1].object != nullptr;
 }
 
 // Without a sound card nothing is ever started and nothing here may end
@@ -23,6 +26,15 @@ static bool music_silent() {
 
 int music_volume_for(int base) {
     return (settings.music_volume * base * 10) / 100;
+}
+
+void load_music() {
+    for (int track = 0; track < MUSIC_COUNT; track++) {
+        if (music_is_resident(track)) {
+            load_resident_music(track);
+        }
+        loading_step();
+    }
 }
 
 // Holds the track's MP3 bytes with their archive wrapper, which is what
@@ -150,12 +162,12 @@ void stop_music() {
     }
 }
 
-void keep_music_playing() {
+void keep_music_playing(int base) {
     Mp3Stream *p = music.music_player;
     if (!p || mp3_is_playing(p) || music_silent()) {
         return;
     }
-    if (!mp3_play(p, MUSIC_BUFFER_BYTES, music_volume_for(play.music_volume), MUSIC_CENTRE_PAN,
+    if (!mp3_play(p, MUSIC_BUFFER_BYTES, music_volume_for(base), MUSIC_CENTRE_PAN,
                   MUSIC_NORMAL_SPEED, true)) {
         fatal("Fatal error 79783");
     }

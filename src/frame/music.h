@@ -29,8 +29,14 @@ struct MusicState {
 extern MusicState music;
 
 bool music_is_resident(int track);
+// Whether the resident tracks are loaded: headless runs without the resource
+// archive, and machines without a sound card, have no tracks to play.
+bool music_available();
 // Start-up: loads a resident track and creates its player.
 void load_resident_music(int track);
+// The loading screen's music step: every resident track, one loading step a
+// track.
+void load_music();
 // Stops and frees every track, resident or streamed.
 void unload_all_music();
 
@@ -41,7 +47,9 @@ void preload_music(int track);
 void play_music(int track, int base, bool loop);
 void set_music_base(int base);
 void stop_music();
-void keep_music_playing();
+// Restarts the current player, looping, at base volume `base` when it has
+// stopped (the play loop passes the episode's base volume).
+void keep_music_playing(int base);
 void poll_music();
 
 bool music_playing();

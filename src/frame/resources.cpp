@@ -2,7 +2,6 @@
 
 #include "frame/display.h"
 #include "frame/fatal.h"
-#include "frame/music.h"
 #include "frame/platform.h"
 
 #include <cstdio>
@@ -81,15 +80,6 @@ void load_sounds() {
     set_sample_priorities();
 }
 
-void load_music() {
-    for (int track = 0; track < MUSIC_COUNT; track++) {
-        if (music_is_resident(track)) {
-            load_resident_music(track);
-        }
-        loading_step();
-    }
-}
-
 void load_images() {
     for (int i = 0; i < IMAGE_COUNT; i++) {
         res.image_objects[i] = load_numbered("IMAGE%d_BMP", i, DAT_BITMAP, "Fatal error - 555 Corrupt data file");
@@ -142,7 +132,6 @@ void loading_step() {
 }
 
 void unload_resources() {
-    unload_all_music();
     for (int i = 0; i < IMAGE_COUNT; i++) {
         if (res.image_objects[i]) {
             unload_datafile_object(res.image_objects[i]);

@@ -52,9 +52,9 @@ void reset_loading_screen();
 
 void load_fonts();
 void load_sounds();
-void load_music();
 void load_images();
 void loading_step();
 
-// Unloads everything the tables hold and clears them.
+// Unloads every picture, sound and font the tables hold and clears them
+// (the music is unload_all_music's).
 void unload_resources();

@@ -1,13 +1,11 @@
 #include "frame/startup.h"
 
 #include "frame/display.h"
+#include "frame/screen_loop.h"
 #include "frame/fatal.h"
 #include "frame/music.h"
 #include "frame/platform.h"
 #include "frame/resources.h"
-#include "view/dialog.h"
-#include "world/entity.h"
-#include "world/play_state.h"
 
 #include <sys/stat.h>
 
@@ -21,10 +19,7 @@ static void switch_in_callback() {
 }
 END_OF_STATIC_FUNCTION(switch_in_callback)
 
-void reset_process_state() {
-    reset_world();
-    reset_play_state();
-    forget_dialog_history();
+void reset_frame_state() {
     music = MusicState();
     const char *archive = res.archive;
     res = Resources();
@@ -134,7 +129,7 @@ static void create_replays_directory() {
 }
 
 void startup() {
-    reset_process_state();
+    reset_frame_state();
     init_library();
     if (!platform_headless()) {
         set_display_mode();
@@ -156,8 +151,6 @@ void startup() {
     load_sounds();
     load_music();
     load_images();
-    build_animation_table();
-    build_dialogs();
     unload_loading_picture();
 }
 
@@ -206,7 +199,7 @@ void run_intro() {
 }
 
 void shutdown() {
-    destroy_world();
+    unload_all_music();
     unload_resources();
     BITMAP *bitmaps[] = {display.scratch_large, display.scratch_small, display.scratch_medium,
                          display.wipe_bitmap, display.back_buffer};

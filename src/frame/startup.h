@@ -1,10 +1,11 @@
-// Start-up, the intro splash and shutdown.
+// Start-up of the program's frame (library, display, clock, sound and every
+// resource behind the loading screen), the intro splash and shutdown. The
+// game's own tables and state come up around it (play/game.h).
 #pragma once
 
-// Brings the whole process-wide state back to its idle values: display,
-// resources, music, world and play state. Start-up calls it first; tests
-// and tools call it between runs.
-void reset_process_state();
+// Brings the frame's process-wide state back to its idle values: display,
+// resources and music. Start-up calls it first.
+void reset_frame_state();
 
 // Brings up the library, display, clock and resources. Returns only on
 // success; every failure ends the program with its fixed text.

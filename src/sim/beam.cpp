@@ -1,9 +1,9 @@
 #include "sim/beam.h"
 
-#include "frame/sound.h"
 #include "sim/movement.h"
 #include "sim/shutter.h"
 #include "sim/signals.h"
+#include "world/effects.h"
 #include "world/entity.h"
 
 // The triggered flag lives in push_y: a beam is never pushed.

@@ -1,7 +1,7 @@
 #include "sim/box.h"
 
-#include "frame/sound.h"
 #include "sim/movement.h"
+#include "world/effects.h"
 #include "world/play_state.h"
 
 constexpr int HEAVY_BOX_IMAGE = 106;

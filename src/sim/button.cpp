@@ -1,8 +1,8 @@
 #include "sim/button.h"
 
-#include "frame/sound.h"
 #include "sim/movement.h"
 #include "sim/signals.h"
+#include "world/effects.h"
 #include "world/entity.h"
 #include "world/ticks.h"
 

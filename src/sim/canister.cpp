@@ -1,10 +1,10 @@
 #include "sim/canister.h"
 
-#include "frame/sound.h"
+#include "frame/random.h"
 #include "sim/box.h"
 #include "sim/hazards.h"
 #include "sim/particles.h"
-#include "sim/random.h"
+#include "world/effects.h"
 #include "world/image_size.h"
 #include "world/play_state.h"
 

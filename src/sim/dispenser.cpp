@@ -1,9 +1,9 @@
 #include "sim/dispenser.h"
 
-#include "frame/sound.h"
 #include "sim/canister.h"
 #include "sim/movement.h"
 #include "sim/signals.h"
+#include "world/effects.h"
 #include "world/image_size.h"
 
 constexpr int SMALL_BOX_IMAGE = 8;

@@ -1,9 +1,9 @@
 #include "sim/door.h"
 
-#include "frame/sound.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
 #include "sim/signals.h"
+#include "world/effects.h"
 #include "world/entity.h"
 #include "world/ticks.h"
 

@@ -1,8 +1,8 @@
 #include "sim/energy_cube.h"
 
-#include "frame/sound.h"
+#include "frame/random.h"
 #include "sim/box.h"
-#include "sim/random.h"
+#include "world/effects.h"
 
 constexpr int STATE_HIT = 74;
 

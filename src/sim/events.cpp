@@ -1,21 +1,10 @@
 #include "sim/events.h"
 
-#include "frame/sound.h"
-#include "sim/hooks.h"
+#include "sim/dialog.h"
 #include "sim/hyper_time.h"
 #include "sim/robot.h"
+#include "world/effects.h"
 #include "world/entity.h"
-
-ScheduledEvent *push_event(int frame, int type) {
-    ScheduledEvent *ev = new ScheduledEvent;
-    ev->frame = frame;
-    ev->type = type;
-    // A resume from the checkpoint drops what was scheduled after it.
-    ev->checkpoint_flag = play.checkpoint_reached ? 1 : 0;
-    ev->next = play.event_list;
-    play.event_list = ev;
-    return ev;
-}
 
 void signal_link(int link, int signal) {
     for (Entity *e = world.head; e; e = e->next) {

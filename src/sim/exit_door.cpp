@@ -1,7 +1,7 @@
 #include "sim/exit_door.h"
 
-#include "frame/sound.h"
 #include "sim/signals.h"
+#include "world/effects.h"
 #include "world/entity.h"
 
 enum ExitAnim {

@@ -1,9 +1,8 @@
 #include "sim/gamma.h"
 
-#include "frame/sound.h"
-#include "sim/events.h"
 #include "sim/hazards.h"
 #include "sim/movement.h"
+#include "world/effects.h"
 #include "world/play_state.h"
 
 // The wave is gone once its top is this far below the room.
@@ -52,7 +51,7 @@ void update_gamma_wave(Entity **ref, int frame) {
         // A hum that grows as the band comes nearer above or below.
         play_effect(w, 33, 1000, 0.5f, false, true);
     }
-    w->y += gamma_wave_speed(play.current_episode);
+    w->y += gamma_wave_speed(session.current_episode);
     if (w->y > play.room_bottom + WAVE_GONE_DEPTH) {
         destroy_entity(ref);
     }

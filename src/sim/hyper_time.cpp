@@ -1,21 +1,17 @@
 #include "sim/hyper_time.h"
 
-#include "frame/sound.h"
-#include "sim/hooks.h"
+#include "frame/music.h"
+#include "sim/dialog.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
+#include "sim/seams.h"
 #include "sim/time_travel.h"
 #include "sim/track.h"
-#include "view/hud.h"
+#include "world/effects.h"
 #include "world/entity.h"
 #include "world/image_size.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
-
-void end_hyper_time(int clock) {
-    world.hyper_robot = nullptr;
-    play.hyper_clock = clock;
-}
 
 static Entity *robot_with_instance(int instance) {
     for (Entity *e = world.head; e; e = e->next) {
@@ -30,9 +26,19 @@ static bool hyper_time_shown() {
     return world.replay_view && !play.skip_hyper_time;
 }
 
+// The episode's track falls silent while the world stands still and comes
+// back, looping, when time runs again.
+static void stop_music_stream() {
+    stop_music();
+}
+
+static void restart_episode_music() {
+    play_music(play.music_track, play.music_volume, true);
+}
+
 // The HUD's burst is centred on the robot's picture.
 static void centre_burst_on(const Entity *r) {
-    place_hyper_burst(r->x + r->draw_dx + 70, r->y + r->draw_dy + 50);
+    request_hyper_burst_at(r->x + r->draw_dx + 70, r->y + r->draw_dy + 50);
 }
 
 static void mark_silent_hyper_time(Entity *r) {
@@ -79,7 +85,7 @@ void start_hyper_time(ScheduledEvent *ev) {
     }
     if (present || hyper_time_shown()) {
         centre_burst_on(r);
-        start_hyper_burst();
+        request_hyper_burst();
         play_effect(r, 47, 700, 1.0f, false, false);
     }
     if (!present && (!world.replay_view || play.skip_hyper_time)) {
@@ -180,9 +186,9 @@ void hyper_step() {
         if (play.hyper_clock == -2 || play.hyper_clock == -3 || play.dead) {
             play.hyper_clock = -1;
         } else {
-            start_hyper_burst();
+            request_hyper_burst();
         }
-        if (present && play.current_episode != 21 && play.music_cue > 250) {
+        if (present && session.current_episode != 21 && play.music_cue > 250) {
             restart_episode_music();
         }
     }

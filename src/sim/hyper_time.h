@@ -12,6 +12,4 @@ void start_hyper_time(ScheduledEvent *ev);
 // counter stands still.
 void hyper_step();
 
-// Ends hyper-time: no hyper-time robot, hyper_clock set to `clock`
-// (-1; -2 or -3 when the robot left through the exit door).
-void end_hyper_time(int clock);
+// Hyper-time ends through end_hyper_time (world/play_state.h).

@@ -1,7 +1,7 @@
 #include "sim/jar.h"
 
-#include "sim/random.h"
-#include "view/dialog.h"
+#include "frame/random.h"
+#include "sim/dialog.h"
 #include "world/entity.h"
 
 constexpr int STATE_SHATTERED = 74;

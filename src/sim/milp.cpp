@@ -1,8 +1,8 @@
 #include "sim/milp.h"
 
-#include "frame/sound.h"
 #include "sim/exit_door.h"
 #include "sim/movement.h"
+#include "world/effects.h"
 #include "world/entity.h"
 #include "world/image_size.h"
 

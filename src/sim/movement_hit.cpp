@@ -3,10 +3,9 @@
 // A shatter seeds the simulation generator from the entity's own fields
 // first, so the same hit throws the same pieces in every replay; the
 // clock reseeds touch only the cosmetic generator.
+#include "frame/random.h"
 #include "sim/movement.h"
-
-#include "frame/sound.h"
-#include "sim/random.h"
+#include "world/effects.h"
 #include "world/image_size.h"
 #include "world/play_state.h"
 

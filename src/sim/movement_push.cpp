@@ -1,9 +1,8 @@
 // Push chains and carries: shoving sideways, lifting up, pushing down, and
 // taking riders along. Each move is a probe, which asks the chain how far
 // it gives way, then an apply, which moves the chain front first.
-#include "sim/movement.h"
-
 #include "frame/fatal.h"
+#include "sim/movement.h"
 
 static bool meets_moved_x(const Entity *a, int32_t dx, const Entity *b) {
     return b->x < a->x + a->width + dx && a->x + dx < b->x + b->width;

@@ -6,9 +6,8 @@
 // replaces it; later ones replace the contacts when nearer and join them
 // when equally near. A candidate that already overlaps the mover gives a
 // distance past zero, which moves the mover back out of it.
-#include "sim/movement.h"
-
 #include "frame/fatal.h"
+#include "sim/movement.h"
 
 // Vertical span of b meets a's span moved by dy, strictly.
 static bool meets_moved_y(const Entity *a, int32_t dy, const Entity *b) {

@@ -2,8 +2,8 @@
 // shrink away.
 #include "sim/particles.h"
 
-#include "frame/sound.h"
-#include "sim/random.h"
+#include "frame/random.h"
+#include "world/effects.h"
 #include "world/image_size.h"
 #include "world/play_state.h"
 

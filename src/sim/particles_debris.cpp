@@ -1,11 +1,10 @@
 // Debris and shards: the pieces things break into. Debris falls, bounces off
 // floor-like things and settles flat; a shard pops up and then sinks,
 // swaying like a leaf.
-#include "sim/particles.h"
-
-#include "frame/sound.h"
+#include "frame/random.h"
 #include "sim/movement.h"
-#include "sim/random.h"
+#include "sim/particles.h"
+#include "world/effects.h"
 
 static int wrap256(int a) {
     a %= 256;

@@ -1,13 +1,12 @@
 // The particles that matter to play: the turret shot, the lift core's
 // lightning and the energy spark of a broken cube.
-#include "sim/particles.h"
-
-#include "frame/sound.h"
+#include "frame/random.h"
+#include "sim/dialog.h"
 #include "sim/hazards.h"
 #include "sim/movement.h"
-#include "sim/random.h"
+#include "sim/particles.h"
 #include "sim/robot.h"
-#include "view/dialog.h"
+#include "world/effects.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
 

@@ -1,13 +1,12 @@
 // The robot facing the viewer (where it uses pads, chambers, the exit and
 // the memory game) and the two scripted start sequences.
-#include "frame/sound.h"
-#include "sim/events.h"
-#include "sim/hooks.h"
-#include "sim/hyper_time.h"
+#include "sim/dialog.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
 #include "sim/robot_internal.h"
+#include "sim/seams.h"
 #include "sim/track.h"
+#include "world/effects.h"
 #include "world/image_size.h"
 
 static Entity *first_contact(const RobotFrame *f) {
@@ -140,7 +139,7 @@ void robot_facing_viewer(RobotFrame *f) {
             enter_state(r, 8, 5, 0);
         }
     }
-    if (f->hyper && f->present && play.current_episode >= 23) {
+    if (f->hyper && f->present && session.current_episode >= 23) {
         lepton_inhibitor(f);
     }
     approach(0, &r->angle, 1);

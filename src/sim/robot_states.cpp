@@ -1,14 +1,13 @@
 // The robot's state rules: one switch on the state code, run once per
 // frame after the robot has moved.
 #include "frame/fatal.h"
-#include "frame/sound.h"
-#include "sim/hooks.h"
-#include "sim/hyper_time.h"
-#include "sim/events.h"
+#include "sim/dialog.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
 #include "sim/robot_internal.h"
+#include "sim/seams.h"
 #include "sim/track.h"
+#include "world/effects.h"
 #include "world/image_size.h"
 
 static void halve(Entity *r) {

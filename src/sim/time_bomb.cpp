@@ -1,9 +1,9 @@
 #include "sim/time_bomb.h"
 
-#include "frame/sound.h"
+#include "frame/random.h"
 #include "sim/hazards.h"
 #include "sim/particles.h"
-#include "sim/random.h"
+#include "world/effects.h"
 
 constexpr int STATE_ARMED = 74;
 constexpr int BURST_AT = -1;

@@ -1,8 +1,9 @@
 // Time travel: a present instance that warps away through a timepad sends
 // the world back to just before its target frame and arrives again 25
-// frames after the rewind point, where it left. Earlier instances come back
-// through their own arrival events and replay their tracks; how each of
-// them ended is kept in its paradox flag.
+// frames after the rewind point, where it left; the play loop performs the
+// departure (play/rewind.h). Earlier instances come back through their own
+// arrival events and replay their tracks; how each of them ended is kept in
+// its paradox flag.
 #pragma once
 
 // The world is shown this many frames before the traveller arrives.
@@ -12,13 +13,6 @@ constexpr int ARRIVAL_DELAY = 25;
 constexpr int EARLIEST_TARGET = 105;
 // Each paradox adds one minute to the time the records compare.
 constexpr int PARADOX_PENALTY_FRAMES = 1500;
-
-// The play loop's departure, called when play.travel_target is set, no
-// hyper-time runs and the loop is not closing for a checkpoint load: the
-// present instance's track ends, the world is rewound silently to the
-// target minus 25, and the loop's pending arrival (loop.arrival_x, _y,
-// _frame) becomes the target frame at the departure point.
-void travel_back();
 
 // The time the records compare: the episode time plus a minute a paradox.
 int ranked_time(int episode_time, int paradoxes);

@@ -1,9 +1,9 @@
 #include "sim/timepad.h"
 
-#include "frame/sound.h"
+#include "frame/random.h"
 #include "sim/movement.h"
-#include "sim/random.h"
 #include "sim/time_travel.h"
+#include "world/effects.h"
 #include "world/entity.h"
 #include "world/image_size.h"
 

@@ -1,8 +1,6 @@
 #include "sim/track.h"
 
 #include "frame/fatal.h"
-#include "sim/events.h"
-#include "sim/hyper_time.h"
 #include "world/entity.h"
 
 static TrackRecord *new_record(int frame, int hyper_tick, int controls) {

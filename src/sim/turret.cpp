@@ -1,8 +1,8 @@
 #include "sim/turret.h"
 
-#include "frame/sound.h"
 #include "sim/particles.h"
 #include "sim/signals.h"
+#include "world/effects.h"
 
 constexpr int RIGHT_FIRING_OFFSET = 4;
 

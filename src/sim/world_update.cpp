@@ -1,44 +1,44 @@
 #include "sim/world_update.h"
 
-#include "frame/sound.h"
+#include "sim/animation_effect.h"
 #include "sim/beam.h"
+#include "sim/box.h"
 #include "sim/button.h"
+#include "sim/canister.h"
 #include "sim/conveyor.h"
+#include "sim/dispenser.h"
 #include "sim/door.h"
+#include "sim/energy_cube.h"
+#include "sim/events.h"
 #include "sim/exit_door.h"
+#include "sim/gamma.h"
+#include "sim/hyper_time.h"
 #include "sim/jar.h"
 #include "sim/milp.h"
-#include "sim/room_label.h"
-#include "sim/zones.h"
-#include "sim/animation_effect.h"
-#include "sim/box.h"
-#include "sim/canister.h"
-#include "sim/dispenser.h"
-#include "sim/energy_cube.h"
-#include "sim/gamma.h"
-#include "sim/events.h"
-#include "sim/hyper_time.h"
 #include "sim/movement.h"
 #include "sim/particles.h"
 #include "sim/robot.h"
+#include "sim/room_label.h"
 #include "sim/time_bomb.h"
 #include "sim/timepad.h"
 #include "sim/track.h"
 #include "sim/turret.h"
 #include "sim/wreck.h"
+#include "sim/zones.h"
+#include "world/effects.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
 
 static void record_ghost_image(const Entity *r) {
-    std::vector<GhostFrame> &timeline = play.ghost_timeline;
-    if (timeline.empty() || timeline[play.ghost_cursor].frame < play.frame_counter) {
+    std::vector<GhostFrame> &timeline = session.ghost_timeline;
+    if (timeline.empty() || timeline[session.ghost_cursor].frame < play.frame_counter) {
         GhostFrame gf;
         gf.frame = play.frame_counter;
         timeline.push_back(gf);
-        play.ghost_cursor = (int)timeline.size() - 1;
+        session.ghost_cursor = (int)timeline.size() - 1;
     }
-    std::vector<GhostImage> &images = timeline[play.ghost_cursor].images;
+    std::vector<GhostImage> &images = timeline[session.ghost_cursor].images;
     images.insert(images.begin(), GhostImage{r->x, r->y, r->angle, r->frame_image, r->flip});
 }
 

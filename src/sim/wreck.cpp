@@ -1,6 +1,6 @@
 #include "sim/wreck.h"
 
-#include "sim/random.h"
+#include "frame/random.h"
 #include "world/entity.h"
 #include "world/image_size.h"
 #include "world/play_state.h"

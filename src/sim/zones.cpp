@@ -2,10 +2,8 @@
 
 #include "frame/music.h"
 #include "sim/movement.h"
-#include "view/dialog_links.h"
 #include "world/entity.h"
 #include "world/play_state.h"
-#include "world/snapshot.h"
 
 static void switch_to_checkpoint_music() {
     stop_music();
@@ -20,11 +18,10 @@ void update_checkpoint_zone(Entity *e) {
     if (play.checkpoint_reached || !r || !overlaps(e, r)) {
         return;
     }
+    // The play loop saves the checkpoint right after this world step; every
+    // event scheduled from now on belongs after it.
     play.checkpoint_reached = true;
-    // The dialogs push events too; theirs must carry the flag as well.
-    dialog_links.checkpoint_reached = true;
-    free_checkpoint();
-    if (play.current_episode == CHECKPOINT_MUSIC_EPISODE) {
+    if (session.current_episode == CHECKPOINT_MUSIC_EPISODE) {
         switch_to_checkpoint_music();
     }
 }

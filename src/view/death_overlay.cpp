@@ -4,11 +4,9 @@
 #include "frame/display.h"
 #include "frame/music.h"
 #include "frame/resources.h"
-#include "frame/sound.h"
 #include "view/hud.h"
 #include "view/screen_motion.h"
-#include "view/view_hooks.h"
-#include "world/play_loop_internal.h"
+#include "world/effects.h"
 #include "world/play_state.h"
 #include "world/snapshot.h"
 
@@ -63,7 +61,7 @@ static void move_strip() {
     if (d > 0) {
         d = shrink_step(d);
     } else if (d == 0) {
-        bool frag = play.death_cause == CAUSE_CHRONO_FRAG && play.current_episode >= FIRST_CHRONO_FRAG_EPISODE;
+        bool frag = play.death_cause == CAUSE_CHRONO_FRAG && session.current_episode >= FIRST_CHRONO_FRAG_EPISODE;
         if (frag) {
             play.chrono_frag = 1;
         } else {

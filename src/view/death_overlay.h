@@ -5,6 +5,9 @@
 
 constexpr int DEATH_CAUSE_COUNT = 10;
 
+// The strip over the game view while the present robot is lost.
+void draw_death_overlay();
+
 // By death cause 0..9; null and 0 outside.
 const char *death_message(int cause);
 int death_picture(int cause);

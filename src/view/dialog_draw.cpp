@@ -1,12 +1,13 @@
 // Drawing of the two speech panels: translucent speech boxes that unroll
 // sideways, the typed text in the speaker's style, and portraits that grow
 // out of each panel's anchor while rising.
-#include "view/dialog.h"
+#include "view/dialog_draw.h"
 
 #include "frame/display.h"
 #include "frame/resources.h"
-#include "view/dialog_style.h"
-#include "view/text_table.h"
+#include "sim/dialog.h"
+#include "sim/dialog_style.h"
+#include "sim/text_table.h"
 
 #include <cstring>
 
@@ -138,8 +139,4 @@ void draw_dialog() {
         draw_portrait(p->portrait_a, p->portrait_a_size, layout.anchor, o);
         draw_portrait(p->portrait_b, p->portrait_b_size, layout.anchor, o);
     }
-}
-
-void draw_dialog_box() {
-    draw_dialog();
 }

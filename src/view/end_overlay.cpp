@@ -5,14 +5,12 @@
 
 #include "frame/display.h"
 #include "frame/resources.h"
-#include "frame/sound.h"
 #include "sim/clock_format.h"
+#include "sim/dialog.h"
 #include "sim/time_travel.h"
-#include "view/dialog.h"
 #include "view/hud.h"
 #include "view/screen_motion.h"
-#include "view/view_hooks.h"
-#include "world/end_sequence.h"
+#include "world/effects.h"
 #include "world/play_state.h"
 
 #include <cstdio>
@@ -42,7 +40,7 @@ static void start_board() {
 
 // Once the replay has come back to the board it runs on without a sound.
 static void board_sound(int sound, int freq) {
-    if (!end_sequence.sequence_seen) {
+    if (!play.end_sequence_seen) {
         play_effect(nullptr, sound, freq, 1.0f, true, false);
     }
 }
@@ -103,7 +101,7 @@ static void step_paradox_board(int z) {
     if (z == 49) {
         board_sound(28, 800);
     }
-    bool undone = play.current_episode == UNDONE_EPISODE;
+    bool undone = session.current_episode == UNDONE_EPISODE;
     if (z == 62) {
         board_sound(undone ? 35 : 28, undone ? 600 : 900);
     }
@@ -172,7 +170,7 @@ void ticks_result_text(int collected, int total, char *out, int size) {
 }
 
 void end_key_hints(const char *rows[4]) {
-    int ep = play.current_episode;
+    int ep = session.current_episode;
     if (play.ticks_mode || ep > LAST_STORY_EPISODE) {
         rows[0] = "[ENTER] Exit to episode selection";
     } else if (ep == LAST_STORY_EPISODE) {
@@ -210,7 +208,7 @@ void upload_records_text(char *out, int size) {
 // The title's colours fade up from black over its first six frames.
 static void draw_title(BITMAP *bb, int z) {
     char title[48];
-    end_title_text(play.current_episode, title, sizeof title);
+    end_title_text(session.current_episode, title, sizeof title);
     int main = makecol(255, 255, 128), shade = makecol(128, 128, 64);
     if (z < 19) {
         int k = z - 13;
@@ -240,7 +238,7 @@ static void draw_time_board(BITMAP *bb, int z) {
 
 static void draw_paradox_count(BITMAP *bb) {
     int white = makecol(255, 255, 255);
-    if (play.current_episode == UNDONE_EPISODE) {
+    if (session.current_episode == UNDONE_EPISODE) {
         right_text(bb, 4, "Undone", 660, 370, 5, white);
         return;
     }

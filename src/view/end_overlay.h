@@ -1,5 +1,5 @@
 // The results board that comes up when the robot leaves the level. The end
-// sequence (world/end_sequence.cpp) owns end_counter and its jumps; the
+// sequence (play/end_sequence.cpp) owns end_counter and its jumps; the
 // board keeps the motion of its pictures and labels and the count it has
 // shown, steps them once per advance of the counter and draws from them.
 #pragma once
@@ -32,6 +32,9 @@ struct EndBoard {
 };
 
 extern EndBoard end_board;
+
+// The board over the game view; it decides itself whether it shows.
+void draw_end_overlay();
 
 // Start of every play (the shown count lives as long as the play).
 void reset_end_board();

@@ -6,12 +6,13 @@
 // must never change what the simulation draws next. The swirls, sparks,
 // lightning and shutter flicker are seeded from the frame (and the place),
 // so a paused frame drawn again each tick stands still.
+#include "view/entity_overlay.h"
+
 #include "frame/display.h"
 #include "frame/platform.h"
+#include "frame/random.h"
 #include "frame/resources.h"
 #include "sim/clock_format.h"
-#include "sim/random.h"
-#include "view/view_hooks.h"
 #include "view/view_state.h"
 #include "world/entity.h"
 #include "world/play_state.h"

@@ -5,7 +5,13 @@
 #include "view/game_view.h"
 
 #include "frame/display.h"
-#include "view/view_hooks.h"
+#include "sim/dialog.h"
+#include "view/death_overlay.h"
+#include "view/dialog_draw.h"
+#include "view/end_overlay.h"
+#include "view/hud.h"
+#include "view/pause_screen.h"
+#include "view/seams.h"
 #include "view/view_state.h"
 #include "world/entity.h"
 #include "world/play_state.h"
@@ -18,7 +24,7 @@ static void walk_world(const ViewTarget &t) {
     view.flash_alpha = 0;
     view.ghost_attempted = false;
     for (Entity *e = world.head; e; e = e->next) {
-        if (view.ghost && !view.ghost_attempted && draw_layer(e->kind) >= GHOST_LAYER) {
+        if (play.ghost_shown && !view.ghost_attempted && draw_layer(e->kind) >= GHOST_LAYER) {
             view.ghost_attempted = true;
             draw_ghost(t);
         }
@@ -37,8 +43,9 @@ static void draw_unpaused_panels(BITMAP *bb) {
     draw_hud_panels();
     draw_warp_picture(bb, play.warp_factor);
     draw_hud_banners();
-    if (!view.dialogs_off) {
-        draw_dialog_box();
+    // A skipped dialog runs silently: nothing of it is shown.
+    if (!dialog.dialog_skip) {
+        draw_dialog();
     }
     draw_hud_title();
 }
@@ -46,7 +53,7 @@ static void draw_unpaused_panels(BITMAP *bb) {
 void compose_game_frame() {
     BITMAP *bb = display.back_buffer;
     bool viewing = world.replay_view || play.external_replay;
-    if (view.blackout) {
+    if (dialog.blackout) {
         clear_to_color(bb, makecol(0, 0, 0));
         view.instance_list_count = 0;
     } else {

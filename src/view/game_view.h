@@ -51,9 +51,7 @@ void draw_scratch_trans(BITMAP *bmp, BITMAP *s, BITMAP *pic, int sx, int sy, int
 // flip value draws nothing.
 bool draw_turned(BITMAP *dst, BITMAP *pic, int x, int y, int angle, int flip);
 
-// Ticks: one animation step (play loop, Ticks mode) and the drawing at the
-// tick layer.
-void animate_ticks();
+// The Ticks (world/ticks.h animates them), drawn at the tick layer.
 void draw_ticks(const ViewTarget &t);
 
 // The ghost of a replay, drawn once per frame before the first entity of

@@ -3,9 +3,9 @@
 // replay marker and instance number, and the entity's overlay.
 #include "frame/display.h"
 #include "frame/resources.h"
+#include "sim/text_table.h"
+#include "view/entity_overlay.h"
 #include "view/game_view.h"
-#include "view/text_table.h"
-#include "view/view_hooks.h"
 #include "view/view_state.h"
 #include "world/entity.h"
 #include "world/play_state.h"

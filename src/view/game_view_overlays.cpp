@@ -20,7 +20,7 @@ static constexpr int ROBOT_DRAW_DY = -27;
 
 // Moves the cursor to the first record at or after `now`; -1 when no record
 // is late enough (the cursor then stays where it was).
-static int seek_ghost(const std::vector<ViewGhostFrame> &g, int now) {
+static int seek_ghost(const std::vector<GhostFrame> &g, int now) {
     int n = (int)g.size();
     int c = view.ghost_cursor;
     if (c < 0 || c >= n || g[c].frame > now) {
@@ -37,16 +37,16 @@ static int seek_ghost(const std::vector<ViewGhostFrame> &g, int now) {
 }
 
 void draw_ghost(const ViewTarget &t) {
-    if (!view.ghost) {
+    if (!play.ghost_shown) {
         return;
     }
-    const auto &g = *view.ghost;
+    const auto &g = session.ghost_timeline;
     int now = play.frame_counter;
     int c = seek_ghost(g, now);
     if (c < 0 || g[c].frame != now) {
         return;
     }
-    for (const ViewGhostImage &im : g[c].images) {
+    for (const GhostImage &im : g[c].images) {
         if (im.frame_image < 0 || im.frame_image >= IMAGE_COUNT) {
             continue; // 443: no picture
         }
@@ -76,7 +76,7 @@ void draw_pod_flash(BITMAP *bmp, int alpha) {
 }
 
 void draw_instance_list(BITMAP *bmp) {
-    if (view.instance_numbers_shown <= 0 || !play.timepad_present || view.time_lock) {
+    if (view.instance_numbers_shown <= 0 || !play.timepad_present || play.time_lock) {
         return;
     }
     BITMAP *icon = res.images[INSTANCE_ICON];

@@ -2,7 +2,6 @@
 // after; rings where the watched replay or the ghost's run took one.
 #include "frame/resources.h"
 #include "view/game_view.h"
-#include "view/view_state.h"
 #include "world/play_state.h"
 
 static constexpr int SPIN_FIRST = 422;
@@ -10,30 +9,6 @@ static constexpr int BURST_FIRST = 426;
 static constexpr int REPLAY_RING = 439;
 static constexpr int GHOST_RING_A = 440;
 static constexpr int GHOST_RING_B = 441;
-
-void animate_ticks() {
-    auto &ticks = view.ticks;
-    for (size_t i = 0; i < ticks.size();) {
-        ViewTick &k = ticks[i];
-        k.variant++;
-        if (k.collected) {
-            k.phase = (k.phase + 4) & 255;
-            if (k.variant > 9) {
-                ticks.erase(ticks.begin() + i);
-                continue;
-            }
-        } else {
-            if (k.variant >= 9) {
-                k.variant = 1;
-            }
-            k.phase += 5;
-            if (k.phase > 255) {
-                k.phase = 0;
-            }
-        }
-        i++;
-    }
-}
 
 static void draw_trans(BITMAP *bmp, int image, int x, int y, int alpha) {
     set_trans_blender(0, 0, 0, alpha);
@@ -47,11 +22,11 @@ static void draw_spinning(BITMAP *bmp, int image, int sx, int sy, int angle) {
     pivot_sprite(bmp, res.images[image], sx + 5, sy + 5, 15, 15, (fixed)((unsigned)angle << 16));
 }
 
-static bool taken_by_run(const ViewTick &k) {
-    return k.index >= 0 && k.index < VIEW_MAX_TICKS && view.replay_tick_flags[k.index] == 1;
+static bool taken_by_run(const Tick &k) {
+    return k.index >= 0 && k.index < MAX_TICKS && session.replay_tick_flags[k.index];
 }
 
-static void draw_tick(BITMAP *bmp, const ViewTick &k, int sx, int sy) {
+static void draw_tick(BITMAP *bmp, const Tick &k, int sx, int sy) {
     if (k.collected) {
         draw_spinning(bmp, BURST_FIRST + k.variant / 2, sx, sy, k.phase);
         return;
@@ -61,7 +36,7 @@ static void draw_tick(BITMAP *bmp, const ViewTick &k, int sx, int sy) {
             draw_trans(bmp, REPLAY_RING, sx - 3, sy - 3, 80);
             return;
         }
-        if (view.ghost) {
+        if (play.ghost_shown) {
             draw_trans(bmp, GHOST_RING_A, sx - 10, sy - 10, 40);
             draw_trans(bmp, GHOST_RING_B, sx - 10, sy - 10, 40);
         }
@@ -70,7 +45,7 @@ static void draw_tick(BITMAP *bmp, const ViewTick &k, int sx, int sy) {
 }
 
 void draw_ticks(const ViewTarget &t) {
-    for (const ViewTick &k : view.ticks) {
+    for (const Tick &k : play.ticks) {
         int sx = k.x - t.origin_x;
         int sy = k.y - t.origin_y;
         if (sx > -10 && sx < t.bmp->w && sy > -10 && sy < t.bmp->h) {

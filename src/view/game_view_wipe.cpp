@@ -2,7 +2,7 @@
 // fall (opening) or rise (closing) at their own speeds. The speeds are
 // cosmetic draws: nothing drawn may touch the simulation's generator.
 #include "frame/display.h"
-#include "sim/random.h"
+#include "frame/random.h"
 #include "view/game_view.h"
 #include "view/view_state.h"
 

@@ -4,7 +4,7 @@
 
 #include "frame/display.h"
 #include "frame/resources.h"
-#include "view/view_hooks.h"
+#include "world/effects.h"
 #include "world/play_state.h"
 
 Hud hud;
@@ -31,6 +31,30 @@ void start_hyper_burst() {
     hud.burst_r = 2;
 }
 
+void show_hud(int a) {
+    hud.hidden = false;
+    if (hud.clock_slide == 0) {
+        hud.clock_slide = 1;
+        if (a == 0) {
+            hud.pointer = 1;
+        }
+    }
+}
+
+void hide_hud() {
+    hud.hidden = true;
+}
+
+void show_gauge(int a) {
+    if (hud.gauge_slide == GAUGE_HIDDEN) {
+        hud.gauge_slide = GAUGE_SLIDE_START;
+        if (a == 0) {
+            hud.pointer = 1;
+        }
+        play_effect(nullptr, 1, 1000, 1.0f, true, false);
+    }
+}
+
 void start_checkpoint_banner() {
     hud.checkpoint.phase = 1;
 }
@@ -50,7 +74,7 @@ void slide_banners_out() {
 }
 
 void take_best_record() {
-    hud.has_best = read_best_record(play.current_episode, play.ticks_mode, &hud.best);
+    hud.has_best = read_best_record(session.current_episode, play.ticks_mode, &hud.best);
 }
 
 void hud_shadow_text(BITMAP *b, FONT *f, const char *s, int shadow_x, int shadow_y, int x, int y, int colour) {

@@ -5,6 +5,8 @@
 // simulation and the dialogs start them by setting these values.
 #pragma once
 
+#include "view/seams.h"
+
 #include <allegro.h>
 #include <cstddef>
 
@@ -19,11 +21,6 @@ struct Banner {
     int x = 0;
 };
 
-// The episode's best result the best panel compares against.
-struct BestRecord {
-    int time = 0;  // frames
-    int ticks = 0; // Ticks runs: the best Ticks count
-};
 
 struct Hud {
     int clock_slide = 0;       // clock panel alpha 0..100, 0 = hidden
@@ -60,14 +57,26 @@ void slide_banners_out(); // the end sequence sends running banners out
 // Takes the record of the episode and mode being played for the best panel.
 void take_best_record();
 
-// The episode's best result in normal play, or of its Ticks runs; false
-// when there is none. The records file answers this.
-bool read_best_record(int episode, bool ticks_mode, BestRecord *out);
+// The HUD's side of dialog commands and hyper-time (installed as the
+// simulation's seams): "hud show" (a 0 also points at the clock), "hud
+// hide", "gauge show" (a 0 also points at the gauge), and the hyper-time
+// burst.
+void show_hud(int a);
+void hide_hud();
+void show_gauge(int a);
 
 // The time caption's text for value k; "" when k shows nothing.
 void time_caption_text(int k, char *out, size_t size);
 // The title card's alpha at music cue t, 0 when it is not shown.
 int title_card_alpha(int t);
+
+// The game view's three calls, at fixed points of a frame: before the warp
+// picture (muon and clock panel, jump gauge, time caption, dialog pointer);
+// after it (hyper-time burst, checkpoint, speed, Ticks and hint panels);
+// last (the episode title card and the best-score panel).
+void draw_hud_panels();
+void draw_hud_banners();
+void draw_hud_title();
 
 // The elements, in the order the game view calls them.
 void draw_clock_panel();

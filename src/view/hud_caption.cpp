@@ -3,9 +3,9 @@
 // dialog has just brought in.
 #include "frame/display.h"
 #include "frame/resources.h"
-#include "frame/sound.h"
-#include "view/dialog.h"
+#include "sim/dialog.h"
 #include "view/hud.h"
+#include "world/effects.h"
 #include "world/play_state.h"
 
 #include <cstdio>
@@ -87,7 +87,7 @@ void draw_time_caption() {
         c = 0;
         return;
     }
-    if (play.current_episode <= LAST_EPISODE_WITHOUT_CAPTION) {
+    if (session.current_episode <= LAST_EPISODE_WITHOUT_CAPTION) {
         return;
     }
     char text[64];
@@ -119,9 +119,9 @@ void draw_dialog_pointer() {
     }
     if (pointer_lit(n)) {
         BITMAP *arrow = res.images[233];
-        if (play.current_episode == 4) {
+        if (session.current_episode == 4) {
             pivot_sprite(display.back_buffer, arrow, 880, 115, 0, 0, itofix(10));
-        } else if (play.current_episode == 6) {
+        } else if (session.current_episode == 6) {
             pivot_sprite(display.back_buffer, arrow, 925, 190, 0, 0, itofix(50));
         }
     }

@@ -3,9 +3,9 @@
 // edge with one cell per arrival the room allows.
 #include "frame/display.h"
 #include "frame/resources.h"
-#include "frame/sound.h"
 #include "sim/clock_format.h"
 #include "view/hud.h"
+#include "world/effects.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 

@@ -3,10 +3,10 @@
 // episode's record.
 #include "frame/display.h"
 #include "frame/resources.h"
-#include "front/settings.h"
+#include "frame/settings.h"
 #include "sim/clock_format.h"
+#include "sim/text_table.h"
 #include "view/hud.h"
-#include "view/text_table.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 
@@ -69,7 +69,7 @@ void draw_title_card() {
         return;
     }
     BITMAP *s = hud_clear_scratch(display.scratch_large);
-    int episode = play.current_episode;
+    int episode = session.current_episode;
     if (episode <= LAST_STORY_EPISODE) {
         compose_story_title(s, episode);
     } else {

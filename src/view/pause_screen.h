@@ -1,5 +1,5 @@
 // The pause screen: the frozen view darkened, the gameplay keys coming in
-// one by one and a tip typing itself out. run_pause (play_loop.h) runs it.
+// one by one and a tip typing itself out. run_pause (play/pause.h) runs it.
 #pragma once
 
 constexpr int PAUSE_ENTRIES = 8;
@@ -17,6 +17,9 @@ struct PauseScreen {
 };
 
 extern PauseScreen pause_screen;
+
+// The screen over the frozen game view while paused.
+void draw_pause_screen();
 
 // Every entry back off screen and the fade from 0; the next tip chosen.
 void open_pause();

@@ -5,7 +5,6 @@
 ViewState view;
 
 void reset_view_state() {
-    // The ghost belongs to the replay code; the view only forgets it.
     view = ViewState();
     reset_hud();
 }

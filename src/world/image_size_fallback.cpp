@@ -4,9 +4,8 @@
 // a copy of the manifest's picture sizes as they stood when the simulation
 // was written, so runs with and without the resource archive build the same
 // boxes.
-#include "world/image_size.h"
-
 #include "frame/resources.h"
+#include "world/image_size.h"
 
 #ifndef SKELVANE_MANIFEST_SIZES
 

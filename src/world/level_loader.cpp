@@ -3,7 +3,7 @@
 #include "frame/archive.h"
 #include "frame/fatal.h"
 #include "frame/platform.h"
-#include "sim/random.h"
+#include "frame/random.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
@@ -81,7 +81,7 @@ static bool type_is_known(int32_t type) {
     return type != 52 && type != 93 && type != 94;
 }
 
-static void load_line(const char *text) {
+static void load_line(const char *text, LevelLineBuilder build) {
     LevelLine line;
     if (parse_level_line(text, &line) < 1) {
         return;
@@ -96,13 +96,13 @@ static void load_line(const char *text) {
         line.y > LEVEL_COORD_LIMIT) {
         fatal(CORRUPT);
     }
-    build_level_line(line);
+    build(line);
 }
 
 // Splits the script into lines as a 256-byte line reader would, but
 // throws away the rest of an overlong line instead of reading it as the
 // next line.
-static void load_lines(const char *text, size_t size) {
+static void load_lines(const char *text, size_t size, LevelLineBuilder build) {
     char buffer[LEVEL_LINE_BUFFER];
     size_t at = 0;
     while (at < size) {
@@ -115,7 +115,7 @@ static void load_lines(const char *text, size_t size) {
         }
         at++; // the newline
         buffer[len] = '\0';
-        load_line(buffer);
+        load_line(buffer, build);
     }
 }
 
@@ -133,9 +133,9 @@ static void finish_load() {
     place_ticks();
 }
 
-void load_level_text(const char *text, size_t size) {
+void load_level_text(const char *text, size_t size, LevelLineBuilder build) {
     begin_load();
-    load_lines(text, size);
+    load_lines(text, size, build);
     finish_load();
 }
 
@@ -147,10 +147,10 @@ static void read_packfile(PACKFILE *f, std::vector<char> *out) {
     }
 }
 
-void load_level(const std::string &data_dir) {
+void load_level(const std::string &data_dir, LevelLineBuilder build) {
     std::string archive = data_dir.empty() ? LEVEL_ARCHIVE : data_dir + "/" + LEVEL_ARCHIVE;
     char path[1024];
-    snprintf(path, sizeof path, "%s#L%d", archive.c_str(), play.current_episode);
+    snprintf(path, sizeof path, "%s#L%d", archive.c_str(), session.current_episode);
     std::vector<char> text;
     begin_load();
     {
@@ -162,11 +162,11 @@ void load_level(const std::string &data_dir) {
         read_packfile(f, &text);
         pack_fclose(f);
     }
-    load_lines(text.data(), text.size());
+    load_lines(text.data(), text.size(), build);
     finish_load();
 }
 
-void load_level_file(const char *path) {
+void load_level_file(const char *path, LevelLineBuilder build) {
     FILE *f = fopen(path, "rb");
     if (!f) {
         fatal(BAD_FILE);
@@ -179,7 +179,7 @@ void load_level_file(const char *path) {
     }
     fclose(f);
     begin_load();
-    load_lines(text.data(), text.size());
+    load_lines(text.data(), text.size(), build);
     finish_load();
 }
 
@@ -199,7 +199,7 @@ void add_border_walls() {
     border_wall(play.room_right, play.room_top - 20, 20, height);
     // A big lift carries its riders out through the top of the room; only
     // the last episode keeps its ceiling.
-    if (!play.type67_lift || play.current_episode == 30) {
+    if (!play.type67_lift || session.current_episode == 30) {
         border_wall(play.room_left, play.room_top - 20, play.room_right - play.room_left, 20);
     }
 }

@@ -34,15 +34,17 @@ int32_t tens_of(int32_t a);
 int32_t decode_receiver(int32_t a);
 int32_t decode_sender(int32_t a);
 
-// Builds the room of play.current_episode from "L<n>" of the level archive
-// (the directory `data_dir`, or the working directory when empty).
-void load_level(const std::string &data_dir = "");
-// The same from a plain text script (tools and tests).
-void load_level_file(const char *path);
-// The same from a script held in memory.
-void load_level_text(const char *text, size_t size);
+// What one parsed line builds: the type table of the simulation
+// (sim/level_types.h), passed in by whoever loads a room.
+using LevelLineBuilder = void (*)(const LevelLine &line);
 
-// Builds the objects of one parsed line (the type table).
-void build_level_line(const LevelLine &line);
+// Builds the room of session.current_episode from "L<n>" of the level
+// archive (the directory `data_dir`, or the working directory when empty).
+void load_level(const std::string &data_dir, LevelLineBuilder build);
+// The same from a plain text script (tools and tests).
+void load_level_file(const char *path, LevelLineBuilder build);
+// The same from a script held in memory.
+void load_level_text(const char *text, size_t size, LevelLineBuilder build);
+
 // The invisible walls left, right and (without a big lift) on top.
 void add_border_walls();

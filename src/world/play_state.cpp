@@ -1,10 +1,9 @@
 #include "world/play_state.h"
 
-#include "view/dialog.h"
-
 #include "world/entity.h"
 
 PlayState play;
+Session session;
 
 void free_track(TrackRecord *t) {
     while (t) {
@@ -23,21 +22,38 @@ void reset_play_state() {
         e = next;
     }
     play = PlayState();
-    // The dialog of this attempt goes with the play it belonged to.
-    reset_dialog_attempt();
 }
 
-void lose_present_robot() {
-    world.present_robot = nullptr;
-    play.dead = true;
-    play.play_over = true;
-    abandon_dialog();
-    play.death_countdown = 150;
-    play.chrono_frag = 0;
+ScheduledEvent *push_event(int frame, int type) {
+    ScheduledEvent *ev = new ScheduledEvent;
+    ev->frame = frame;
+    ev->type = type;
+    // A resume from the checkpoint drops what was scheduled after it.
+    ev->checkpoint_flag = play.checkpoint_reached ? 1 : 0;
+    ev->next = play.event_list;
+    play.event_list = ev;
+    return ev;
+}
+
+void end_hyper_time(int clock) {
+    world.hyper_robot = nullptr;
+    play.hyper_clock = clock;
+}
+
+void reset_session() {
+    session = Session();
+}
+
+void clear_ghost() {
+    session.ghost_timeline.clear();
+    session.ghost_cursor = -1;
+    for (bool &flag : session.replay_tick_flags) {
+        flag = false;
+    }
 }
 
 void apply_episode_environment() {
-    int ep = play.current_episode;
+    int ep = session.current_episode;
     if (ep >= 11 && ep <= 20) {
         play.level_theme = 1, play.background_image = 180, play.music_track = 2, play.music_volume = 110;
     } else if (ep >= 21 && ep <= 29) {

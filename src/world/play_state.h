@@ -1,6 +1,9 @@
-// The play state: everything one episode's play keeps outside the world
-// list. One struct, restored by reset_play_state(), so that tests and tools
-// can run episode after episode in one process.
+// The play state outside the world list, in two parts: the session, what
+// lasts across the attempts and episodes of a chain (the episode, the pace
+// the player chose, a cached ghost), and the play state of one attempt,
+// which every episode start resets whole. Each is one struct with one
+// reset, so that tests and tools can run episode after episode in one
+// process.
 #pragma once
 
 #include <cstdint>
@@ -23,6 +26,31 @@ struct ScheduledEvent {
     int32_t instance = 0;
     uint8_t checkpoint_flag = 0;
 };
+
+// Event types of the event list: the level's scripted happenings, the
+// arrivals of robot instances and the starts of hyper-time (sim/events.h
+// fires them).
+enum EventType {
+    EVENT_ARRIVAL = 0,
+    EVENT_SIGNAL_ON = 4,
+    EVENT_SIGNAL_OFF = 5,
+    EVENT_SIGNAL_BREAK = 8,
+    EVENT_DIALOG = 9,
+    EVENT_PROPELLER_OFF = 10,
+    EVENT_MUSIC_CUE = 11,
+    EVENT_CONTROLS_OFF = 12,
+    EVENT_CONTROLS_ON = 13,
+    EVENT_GAMMA_WAVE = 14,
+    EVENT_SHUTTERS_OPEN = 15,
+    EVENT_HYPER_TIME = 16,
+    EVENT_FLY_IN_SHORTEN = 17,
+    EVENT_POLYBOX_SHOW = 18,
+    EVENT_POLYBOX_HIDE = 19,
+};
+
+// Pushes a new event at the head of the list; every field starts at 0 or
+// none except the checkpoint flag, which copies the checkpoint-reached flag.
+ScheduledEvent *push_event(int frame, int type);
 
 // Track control bits: the four controls and the two markers time travel
 // writes.
@@ -70,8 +98,24 @@ struct Tick {
 
 enum GameSpeed { SPEED_PRECISION, SPEED_NORMAL, SPEED_LUDICROUS };
 
-struct PlayState {
+// What outlives an attempt: the episode chain's position, the pace the
+// player chose, and the ghost a chain cached before its plays, with the
+// Ticks its run (or a watched replay file) collected.
+struct Session {
     int current_episode = 1;
+    GameSpeed game_speed = SPEED_PRECISION;
+    int ludicrous_phase = 1;
+
+    std::vector<GhostFrame> ghost_timeline;
+    int ghost_cursor = -1; // index of the frame being appended to while caching
+    // The Ticks the watched replay or the ghost's run collected: the view
+    // rings them.
+    bool replay_tick_flags[MAX_TICKS] = {};
+};
+
+extern Session session;
+
+struct PlayState {
     int level_theme = 0;
     int background_image = 43;
     int music_track = 0;
@@ -93,8 +137,6 @@ struct PlayState {
     bool hyper_chamber_present = false;
     bool sounds_enabled = true;
     int input_mode = 0;
-    GameSpeed game_speed = SPEED_PRECISION;
-    int ludicrous_phase = 1;
     int speed_banner = 0;
     int music_cue = 0;
     int countdown_end = 0;
@@ -102,6 +144,7 @@ struct PlayState {
     float warp_factor = 0.0f;
     bool milp_rescued = false;
     int paradox_count = -1;
+    bool end_sequence_seen = false; // reached its last board once: a replay came back to it
     // Both set by the records update when the count is complete: the play
     // improved the episode's record; it brought out the episode's first Milp.
     bool new_record = false;
@@ -138,9 +181,11 @@ struct PlayState {
     TrailSample hyper_trail[TRAIL_LENGTH] = {};
     int trail_count = 0;
 
-    // ghost of the robots, recorded when asked
-    std::vector<GhostFrame> ghost_timeline;
-    int ghost_cursor = -1; // index of the frame being appended to
+    // A ghost cached before this play is drawn over it.
+    bool ghost_shown = false;
+    // The pod shattered: time is locked on the robot it saved, and a
+    // replay's camera follows nobody.
+    bool time_lock = false;
 
     // dialogs and the death screen
     int death_countdown = 0; // the death strip's offset: 150 rising to 0, -1 once in place
@@ -161,14 +206,20 @@ struct PlayState {
 
 extern PlayState play;
 
-// Frees the event list with its tracks and restores every start value.
+// Frees the event list with its tracks and restores every start value of
+// the attempt.
 void reset_play_state();
+// The session back to its start: episode 1, Precision speed, no ghost.
+void reset_session();
+// Forgets the cached ghost and the Ticks its run collected.
+void clear_ghost();
 
 void free_track(TrackRecord *t);
 
-// The episode's theme, background, music and companion flag, from
-// play.current_episode.
-void apply_episode_environment();
+// Ends hyper-time: no hyper-time robot, hyper_clock set to `clock` (-1; -2
+// or -3 when the robot left through the exit door).
+void end_hyper_time(int clock);
 
-// The present instance is lost: the play ends and the death screen starts.
-void lose_present_robot();
+// The episode's theme, background, music and companion flag, from
+// session.current_episode.
+void apply_episode_environment();

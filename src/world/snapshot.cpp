@@ -1,10 +1,19 @@
 #include "world/snapshot.h"
 
 #include "frame/fatal.h"
-#include "sim/world_update.h"
 #include "world/play_state.h"
 
 SnapshotList snapshots;
+Checkpoint checkpoint;
+
+bool checkpoint_saved() {
+    return checkpoint.entities != nullptr;
+}
+
+void free_checkpoint() {
+    free_entity_copies(checkpoint.entities);
+    checkpoint = Checkpoint();
+}
 
 // Copies of every persistent entity of the world list, in list order.
 Entity *copy_persistent_entities() {
@@ -87,7 +96,7 @@ void free_snapshots() {
     snapshots.head = nullptr;
 }
 
-void rewind_to(int target) {
+int restore_snapshot_before(int target) {
     destroy_persistent_entities();
     if (!snapshots.head) {
         fatal("Fatal error 1156");
@@ -102,16 +111,9 @@ void rewind_to(int target) {
     play.input_mode = s->input_mode;
     play.frame_counter = s->frame;
     restore_entity_copies(s->entities);
-    // A past instance's hyper-time passes inside this loop too: its steps
-    // leave the frame counter standing until it ends.
-    while (play.frame_counter < target) {
-        update_world(0, 0, -1, false);
-    }
     free_snapshot_chain(s->next);
     s->next = nullptr;
-    if (!world.head) {
-        fatal("Fatal error 2663");
-    }
+    return s->frame;
 }
 
 void drop_checkpoint_snapshots() {

@@ -1,9 +1,14 @@
-// Snapshots, rewinds and the checkpoint. The world is put back to an earlier
-// frame by restoring the latest copy of its persistent entities at or before
-// that frame and re-simulating forward with the ordinary frame update.
+// The stored copies of the world: the snapshots a rewind starts from and the
+// checkpoint. A rewind (play/rewind.h) restores the latest copy of the
+// persistent entities at or before its target and re-simulates forward with
+// the ordinary frame update; the checkpoint's save and load are the play
+// loop's (play/checkpoint.h).
 #pragma once
 
 #include "world/entity.h"
+#include "world/play_state.h"
+
+#include <vector>
 
 // One copy of the persistent entities, taken at `frame`.
 struct Snapshot {
@@ -25,21 +30,36 @@ extern SnapshotList snapshots;
 // every 25 while viewing.
 void take_snapshot();
 
-// Puts the world at frame `target` (at least the first snapshot's frame):
-// restore the latest snapshot at or before it, re-simulate silently, and drop
-// every later snapshot so that a new future is recorded. Events, tracks,
-// dialogs and Ticks are left alone: they replay when their frames come again.
-void rewind_to(int target);
+// The first step of a rewind to `target`: puts back the persistent
+// entities, the frame counter and the input mode of the latest snapshot at
+// or before it, and drops every later snapshot so that a new future is
+// recorded. Returns the snapshot's frame. "Fatal error 1156" without any
+// snapshot, "Fatal error 5322" for a target before the first one.
+int restore_snapshot_before(int target);
 
-// Right after a world step, once per play, when the checkpoint zone has been
-// reached: keeps the world and the play state a rewind does not restore.
-void save_checkpoint();
+// The checkpoint: what a checkpoint load puts back that a rewind does not
+// restore. The dialog keeps its own part (sim/dialog.h).
+struct Checkpoint {
+    Entity *entities = nullptr; // none: no checkpoint saved
+    int frame = 0;
+    int robot_number = 0;
+    uint8_t paradox_flags[MAX_INSTANCE + 1] = {};
+    int arrivals_left = 0;
+    int episode_time = 0;
+    int countdown_end = 0;
+    long music_position = 0;
+    bool milp_rescued = false;
+    // Ticks mode only
+    int ticks_collected = 0;
+    bool all_ticks_collected = false;
+    bool all_ticks_copies[3] = {};
+    bool tick_flags[MAX_TICKS] = {};
+    std::vector<Tick> ticks;
+};
 
-// Puts the play back at the saved checkpoint (state LoadCheckpoint); the
-// present robot records anew from there.
-void load_checkpoint();
+extern Checkpoint checkpoint;
 
-// True once save_checkpoint has stored the world.
+// True once the checkpoint holds the world.
 bool checkpoint_saved();
 
 // Frees every snapshot and the checkpoint: the episode reset calls it.

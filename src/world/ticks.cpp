@@ -1,9 +1,11 @@
 #include "world/ticks.h"
 
-#include "frame/sound.h"
-#include "sim/random.h"
+#include "frame/random.h"
+#include "world/effects.h"
 #include "world/entity.h"
 #include "world/play_state.h"
+
+#include <cstddef>
 
 // Kinds a Tick may overlap: doors of light, effects, decor behind the
 // room, invisible zones and everything above the pod.
@@ -104,5 +106,29 @@ void collect_ticks(Entity *e) {
         // The pitch is cosmetic: a watched replay collects nothing and must
         // draw the same simulation values as the play.
         play_effect(e, 70, 1000 + cosmetic_below(500), 1.0f, false, false);
+    }
+}
+
+void animate_ticks() {
+    auto &ticks = play.ticks;
+    for (size_t i = 0; i < ticks.size();) {
+        Tick &k = ticks[i];
+        k.variant++;
+        if (k.collected) {
+            k.phase = (k.phase + 4) & 255;
+            if (k.variant > 9) {
+                ticks.erase(ticks.begin() + i);
+                continue;
+            }
+        } else {
+            if (k.variant >= 9) {
+                k.variant = 1;
+            }
+            k.phase += 5;
+            if (k.phase > 255) {
+                k.phase = 0;
+            }
+        }
+        i++;
     }
 }

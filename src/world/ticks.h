@@ -14,3 +14,8 @@ bool tick_spot_free(int x, int y);
 
 // The Tick pick-up test for an entity that moved (Ticks mode only).
 void collect_ticks(Entity *e);
+
+// One animation step of every Tick (the play loop, once a frame in Ticks
+// mode): a spinning Tick turns, a collected one bursts and is gone after
+// its burst.
+void animate_ticks();

@@ -372,7 +372,7 @@ def c_string(text):
 def emit(sequences, lines, out_path):
     out = []
     out.append("// Made by tools/dialogc/dialogc.py from text/dialogs.txt; edit that file instead.")
-    out.append('#include "view/dialog_data.h"')
+    out.append('#include "sim/dialog_data.h"')
     out.append("")
     steps = []
     first = []

@@ -2,7 +2,6 @@
 // and size, then checks that every object the game loads is present and of
 // the type it expects.
 #include "commands.h"
-
 #include "frame/archive.h"
 #include "frame/platform.h"
 #include "frame/resources.h"

@@ -2,9 +2,9 @@
 // and prints what it builds (entities by kind, room bounds, events, Ticks),
 // or the fatal text the loader stops with.
 #include "commands.h"
-
 #include "frame/platform.h"
 #include "frame/startup.h"
+#include "sim/level_types.h"
 #include "world/entity.h"
 #include "world/level_loader.h"
 #include "world/play_state.h"
@@ -75,13 +75,13 @@ int cmd_level(int argc, char **argv) {
     reset_world();
     reset_play_state();
     build_animation_table();
-    play.current_episode = episode > 0 ? episode : 1;
+    session.current_episode = episode > 0 ? episode : 1;
     apply_episode_environment();
     try {
         if (!file.empty()) {
-            load_level_file(file.c_str());
+            load_level_file(file.c_str(), build_level_line);
         } else {
-            load_level(data);
+            load_level(data, build_level_line);
         }
     } catch (const LoaderStopped &stop) {
         printf("%s\n", stop.text.c_str());

@@ -2,10 +2,9 @@
 // headless play, with the path every robot instance took when a tape
 // drives it.
 #include "commands.h"
-
 #include "frame/platform.h"
 #include "frame/startup.h"
-#include "sim/run.h"
+#include "play/run.h"
 #include "view/render_room.h"
 #include "world/entity.h"
 #include "world/play_state.h"

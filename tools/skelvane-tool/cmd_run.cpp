@@ -2,10 +2,9 @@
 // a JSON trace and a summary. Same room, tape and fixed clock give the same
 // bytes on every run.
 #include "commands.h"
-
 #include "frame/platform.h"
 #include "frame/startup.h"
-#include "sim/run.h"
+#include "play/run.h"
 
 #include <cstdio>
 #include <cstdlib>

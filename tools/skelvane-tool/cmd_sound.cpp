@@ -6,11 +6,10 @@
 // commands it needs the real system driver, so run it on a display (or
 // under xvfb-run).
 #include "commands.h"
-
 #include "frame/music.h"
 #include "frame/platform.h"
 #include "frame/resources.h"
-#include "frame/sound.h"
+#include "world/effects.h"
 
 #include <allegro.h>
 #include <cmath>

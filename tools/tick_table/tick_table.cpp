@@ -3,8 +3,9 @@
 // The totals follow the rooms, so a room can be reshaped without anyone
 // retyping a number.
 #include "frame/platform.h"
-#include "front/tick_totals.h"
 #include "frame/startup.h"
+#include "front/tick_totals.h"
+#include "sim/level_types.h"
 #include "world/entity.h"
 #include "world/level_loader.h"
 #include "world/play_state.h"
@@ -16,10 +17,10 @@ static int ticks_of_room(const std::string &level_dir, int episode) {
     reset_world();
     reset_play_state();
     build_animation_table();
-    play.current_episode = episode;
+    session.current_episode = episode;
     apply_episode_environment();
     std::string path = level_dir + "/L" + std::to_string(episode) + ".txt";
-    load_level_file(path.c_str());
+    load_level_file(path.c_str(), build_level_line);
     return play.ticks_total;
 }
 

@@ -1,0 +1,7 @@
+#include "frame/settings.h"
+
+Settings settings;
+
+void reset_settings() {
+    settings = Settings();
+}

@@ -1,0 +1,24 @@
+// The game as a whole, around the frame's start-up (frame/startup.h): every
+// process-wide struct back to idle, the game's tables built, and the seams
+// through which lower layers call the parts above them wired up.
+#pragma once
+
+// World, session, attempt, dialogs, view, snapshots, checkpoint and the
+// play loop back to their idle values (settings and seams are left alone).
+void reset_game_state();
+
+// The animation table and the linked dialog steps; building them again
+// changes nothing.
+void build_game_tables();
+
+// Installs every seam whose part exists: the HUD answers the simulation's
+// dialog commands and hyper-time bursts. The records file, replay files,
+// the replay viewer's overlay, the ending and the memory game are not built
+// yet; their seams stay unset and show their defaults.
+void wire_game();
+
+// Program start: idle state, the frame's start-up behind the loading
+// screen, the tables, the seams. Returns only on success.
+void start_game();
+// Program end: the world freed, then the frame's shutdown.
+void end_game();

@@ -1,0 +1,10 @@
+// The keys of every loop state and the state changes they make, and the
+// replay camera's choice of robot.
+#pragma once
+
+void handle_state();
+void remember_keys();
+bool key_pressed(int scancode);
+
+// The replay camera's next robot; false when none is left (viewing ends).
+bool select_next_robot();

@@ -1,0 +1,34 @@
+// The calls the view makes into parts of the game that are not built yet:
+// the records file (the best panel's record) and the replay viewer's
+// overlay. Each starts unset; the wrapper beside it gives the visible
+// default. The front end installs them when it exists (play/game.h).
+#pragma once
+
+// The episode's best result the best panel compares against.
+struct BestRecord {
+    int time = 0;  // frames
+    int ticks = 0; // Ticks runs: the best Ticks count
+};
+
+struct ViewSeams {
+    bool (*read_best_record)(int episode, bool ticks_mode, BestRecord *out);
+    void (*draw_replay_overlay)();
+};
+
+extern ViewSeams view_seams;
+
+// Every seam unset again (tests).
+void reset_view_seams();
+
+// Without the records file no episode has a best result: the best panel
+// shows none.
+inline bool read_best_record(int episode, bool ticks_mode, BestRecord *out) {
+    return view_seams.read_best_record && view_seams.read_best_record(episode, ticks_mode, out);
+}
+
+// Without the replay viewer nothing is drawn over a watched replay.
+inline void draw_replay_overlay() {
+    if (view_seams.draw_replay_overlay) {
+        view_seams.draw_replay_overlay();
+    }
+}

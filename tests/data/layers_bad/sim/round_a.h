@@ -1,0 +1,3 @@
+// Two files that include each other round.
+#pragma once
+#include "sim/round_b.h"
