@@ -97,8 +97,10 @@ TEST_F(Timepad, TenSecondsBackAtFrame300CancelsAtTheEndOfPowerUp) {
     EXPECT_EQ(p->state, PAD_POWERING_DOWN);
     EXPECT_EQ(p->subtype, 6);
     // Back to idle once the power-down has played, whatever the robot holds.
+    // It takes over the selection animation's tick 1, so its nine ticks end
+    // after 7 frames.
     int n = tick_while([] { return pad()->state != PAD_IDLE; }, CONTROL_ACTION, 100);
-    EXPECT_EQ(n, 8);
+    EXPECT_EQ(n, 7);
     EXPECT_EQ(p->image, 11);
 }
 
@@ -241,7 +243,9 @@ TEST_F(Timepad, ReleasingInSelectionSendsTheRobotOff) {
     EXPECT_EQ(p->state, PAD_DEPARTING);
     EXPECT_EQ(heard(10), std::vector<int>{1000});
     int n = tick_while([] { return pad()->state == PAD_DEPARTING; });
-    EXPECT_EQ(n, 14); // the departure animation's five frames
+    // The departure animation's five frames (15 ticks), taken over from the
+    // selection animation on its tick 1.
+    EXPECT_EQ(n, 13);
     EXPECT_EQ(p->state, PAD_POWERING_DOWN);
     // The robot warps and hands the pad's target to the loop.
     tick_while([] { return loop.arrival_frame < 0; }, 0, 200);

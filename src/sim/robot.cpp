@@ -76,7 +76,7 @@ bool even_beat(const RobotFrame *f) {
     return f->hyper ? play.hyper_clock % 2 == 0 : f->frame % 2 == 0;
 }
 
-void set_anim(Entity *r, int anim) {
+void restart_anim(Entity *r, int anim) {
     r->anim = anim;
     r->anim_tick = 0;
 }

@@ -125,7 +125,7 @@ void robot_facing_viewer(RobotFrame *f) {
         busy = true;
     } else {
         end_memory_game(r);
-        set_anim(r, 1);
+        restart_anim(r, 1);
         r->flip = 0;
         Entity *door = open_exit_contact(f);
         if (held(f, CONTROL_PROPELLER) && door) {
@@ -156,7 +156,7 @@ static void booth_start(RobotFrame *f) {
             bool on_jar = f->contacts.head->entity->kind == KIND_SPECIMEN_JAR;
             play_effect(r, on_jar ? 50 : 5, 1000, 0.2f, false, false);
             r->param3 = 1;
-            set_anim(r, 5);
+            r->anim = 5; // the steps of the sequence keep the tick
             r->angle -= 15;
             r->param1 = -2;
         }
@@ -165,7 +165,7 @@ static void booth_start(RobotFrame *f) {
         r->angle -= 15;
         r->param1 -= 2;
         if (anim_at_end(r)) {
-            set_anim(r, 9);
+            r->anim = 9;
             r->param3 = 2;
         }
         break;
@@ -183,15 +183,14 @@ static void booth_start(RobotFrame *f) {
             r->state = 11;
         } else {
             r->param3 = 3;
-            set_anim(r, 5);
+            r->anim = 5;
             r->flip = 0;
         }
         break;
     case 3:
         if (anim_at_end(r)) {
-            set_anim(r, 1);
             r->param3 = 0;
-            r->state = 2;
+            enter_state(r, 2, 1, 0);
         }
         break;
     }
@@ -202,9 +201,7 @@ static void fly_in_pulse(RobotFrame *f) {
     Entity *r = f->r;
     if (r->param1 >= 4) {
         r->counter2 = 1;
-        if (r->anim != 9) {
-            set_anim(r, 9);
-        }
+        r->anim = 9; // a thrust pulse keeps the tick
     }
     if (r->counter2 != 1) {
         return;
@@ -251,9 +248,7 @@ static void fly_in(RobotFrame *f) {
         r->y = play.room_bottom + 40;
         r->param1 = 0;
         r->link = ENERGY_SURPLUS;
-        if (r->anim != 9) {
-            set_anim(r, 9);
-        }
+        r->anim = 9;
         float volume = (r->param3 - 50) / 50.0f;
         if (f->frame % 2 == 0 && volume > 0.0f) {
             play_effect(r, 0, 1120, volume, false, false);

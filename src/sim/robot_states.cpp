@@ -147,7 +147,7 @@ static void flying(RobotFrame *f, bool left) {
             }
         }
         if (r->anim != 9) {
-            set_anim(r, 9);
+            restart_anim(r, 9);
         }
     } else if (f->landed) {
         enter_state(r, left ? 0 : 1, 0, left ? 1 : 0);
@@ -195,7 +195,9 @@ static void arriving(RobotFrame *f) {
     }
     if (anim_at_end(r)) {
         r->fade = 0;
-        r->state = 2;
+        // With its own animation, so the arrival picture is not shown for
+        // one more frame.
+        enter_state(r, 2, 1, 0);
     }
 }
 
@@ -235,6 +237,7 @@ static void leaving(RobotFrame *f) {
     play.warp_factor = 0.1f;
     r->image = 443;
     r->anim = NO_ANIM;
+    r->anim_tick = 0;
     r->solid = 0;
     r->param3 = pad->param1;
     play_effect(nullptr, 7, 1000, 1.0f, true, false);
@@ -256,8 +259,7 @@ static void entering_cabin(RobotFrame *f) {
     Entity *r = f->r;
     r->param2 = 0;
     if (anim_at_end(r)) {
-        r->state = 20;
-        set_anim(r, 1);
+        enter_state(r, 20, 1, 0);
         r->counter3 = 0;
         play_effect(r, 26, 800, 1.0f, false, false);
     }
