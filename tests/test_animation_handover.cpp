@@ -43,7 +43,7 @@ protected:
     }
     // A phase of the booth start (state 17).
     static std::function<bool()> booth_phase(int phase) {
-        return [phase] { return robot() && robot()->state == 17 && robot()->param3 == phase; };
+        return [phase] { return robot() && robot()->state == ROBOT_BOOTH_START && robot()->param3 == phase; };
     }
 };
 
@@ -129,17 +129,17 @@ TEST_F(AnimationHandover, AnArrivingRobotShowsItsStandingPictureOnTheFrameItArri
     step();
     update_world(2600, FLOOR_Y - 65, 2, false);
     Entity *r = robot();
-    ASSERT_EQ(r->state, 14);
+    ASSERT_EQ(r->state, ROBOT_ARRIVING);
     int frames = 0;
     int last_arrival_picture = 0;
-    while (r->state == 14 && frames < 100) {
+    while (r->state == ROBOT_ARRIVING && frames < 100) {
         last_arrival_picture = r->frame_image;
         step();
         frames++;
     }
     EXPECT_EQ(frames, 27); // the nine pictures of the arrival, three ticks each
     EXPECT_EQ(last_arrival_picture, ARRIVAL_LAST_PICTURE);
-    EXPECT_EQ(r->state, 2);
+    EXPECT_EQ(r->state, ROBOT_STANDING);
     EXPECT_EQ(r->fade, 0);
     EXPECT_EQ(r->anim, 1);
     EXPECT_EQ(r->flip, 0);

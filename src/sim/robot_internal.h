@@ -1,6 +1,7 @@
 // Shared between the robot's update and its state rules.
 #pragma once
 
+#include "sim/robot.h"
 #include "world/entity.h"
 
 // What one robot update knows about its frame.
@@ -20,7 +21,7 @@ struct RobotFrame {
 void robot_state_step(RobotFrame *f);
 
 bool held(const RobotFrame *f, int control);
-void enter_state(Entity *r, int state, int anim, int flip);
+void enter_state(Entity *r, RobotState state, int anim, int flip);
 void remove_robot(RobotFrame *f);
 // Even frames, or even hyper ticks in hyper-time: when the rhythm sounds play.
 bool even_beat(const RobotFrame *f);

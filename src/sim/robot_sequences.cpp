@@ -29,7 +29,7 @@ static bool use_timepad(RobotFrame *f, Entity *pad, bool *landed) {
             pad->state = 27; // spin-up abandoned
         } else if (pad->state == 26) {
             pad->state = 29;
-            enter_state(f->r, 15, 11, 0);
+            enter_state(f->r, ROBOT_LEAVING_BY_PAD, 11, 0);
             f->stop = true;
             return false;
         }
@@ -135,9 +135,9 @@ void robot_facing_viewer(RobotFrame *f) {
     }
     if (landed && !busy) {
         if (held(f, CONTROL_LEFT)) {
-            enter_state(r, 10, 5, 1);
+            enter_state(r, ROBOT_TURNING_VIEWER_TO_LEFT, 5, 1);
         } else if (held(f, CONTROL_RIGHT) || held(f, CONTROL_PROPELLER)) {
-            enter_state(r, 8, 5, 0);
+            enter_state(r, ROBOT_TURNING_VIEWER_TO_RIGHT, 5, 0);
         }
     }
     if (f->hyper && f->present && play.current_episode >= 23) {
@@ -180,7 +180,7 @@ static void booth_start(RobotFrame *f) {
             }
         } else if (held(f, CONTROL_LEFT | CONTROL_RIGHT | CONTROL_PROPELLER)) {
             r->param3 = 0;
-            r->state = 11;
+            r->state = ROBOT_FLYING_RIGHT; // animation unchanged
         } else {
             r->param3 = 3;
             r->anim = 5;
@@ -190,7 +190,7 @@ static void booth_start(RobotFrame *f) {
     case 3:
         if (anim_at_end(r)) {
             r->param3 = 0;
-            enter_state(r, 2, 1, 0);
+            enter_state(r, ROBOT_STANDING, 1, 0);
         }
         break;
     }
@@ -292,7 +292,7 @@ static void fly_in(RobotFrame *f) {
             r->param3 = 0;
             r->counter2 = 0;
             r->counter3 = 0;
-            enter_state(r, 1, 0, 0);
+            enter_state(r, ROBOT_STANDING_RIGHT, 0, 0);
             dialog_robot_settled();
         }
         break;
@@ -300,7 +300,7 @@ static void fly_in(RobotFrame *f) {
 }
 
 void robot_start_step(RobotFrame *f) {
-    if (f->r->state == 17) {
+    if (f->r->state == ROBOT_BOOTH_START) {
         booth_start(f);
     } else {
         fly_in(f);

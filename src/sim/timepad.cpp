@@ -3,6 +3,7 @@
 #include "frame/sound.h"
 #include "sim/movement.h"
 #include "sim/random.h"
+#include "sim/robot.h"
 #include "sim/time_travel.h"
 #include "world/entity.h"
 #include "world/image_size.h"
@@ -59,7 +60,7 @@ static bool ridden(const Entity *pad) {
     EntityRefList contacts;
     sweep_vertical(pad, -1, ModeSolid, &contacts);
     const Entity *first = contacts.head ? contacts.head->entity : nullptr;
-    bool on = first && first->kind == KIND_ROBOT && first->solid && first->state != 14;
+    bool on = first && first->kind == KIND_ROBOT && first->solid && first->state != ROBOT_ARRIVING;
     ref_clear(&contacts);
     return on;
 }

@@ -3,6 +3,7 @@
 #include "frame/fatal.h"
 #include "sim/events.h"
 #include "sim/hyper_time.h"
+#include "sim/robot.h"
 #include "world/entity.h"
 
 static TrackRecord *new_record(int frame, int hyper_tick, int controls) {
@@ -44,7 +45,7 @@ void append_track(Entity *robot, int frame, int hyper_tick, int controls) {
 }
 
 static void start_dissolving(Entity *robot) {
-    robot->state = 13;
+    robot->state = ROBOT_DISSOLVING;
     robot->solid = 0;
 }
 
@@ -84,7 +85,7 @@ int read_past_controls(Entity *robot, int frame) {
             start_dissolving(robot);
         }
     }
-    if (!node && robot->state != 13) {
+    if (!node && robot->state != ROBOT_DISSOLVING) {
         start_dissolving(robot);
     }
     return controls;
