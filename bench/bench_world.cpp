@@ -90,7 +90,7 @@ static void build_busy_room() {
         ev->next = play.event_list;
         play.event_list = ev;
         Entity *r = create_robot(2080 + i * 195, 1688 - 65, track, i + 1);
-        r->state = 2;
+        r->state = ROBOT_STANDING;
         r->fade = 0;
         r->anim = 1;
     }

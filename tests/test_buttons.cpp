@@ -12,7 +12,7 @@ protected:
         load(room_lines() + line(7, 2480, FLOOR_Y - 10, a, 0) + robot_at(2490, 1500));
         add_probe(5);
         // Turned sideways, as after any walk: ready to take off.
-        robot()->state = 1;
+        robot()->state = ROBOT_STANDING_RIGHT;
         robot()->anim = 0;
         return first_of(KIND_FLOOR_BUTTON);
     }

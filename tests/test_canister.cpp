@@ -51,11 +51,11 @@ TEST_F(Canister, DroppedTwoHundredPixelsBurstsThenBlastsFiveFramesLater) {
     Entity *r = robot();
     steps(4);
     EXPECT_TRUE(alive(can, KIND_CANISTER));
-    EXPECT_EQ(r->state, 2);
+    EXPECT_EQ(r->state, ROBOT_STANDING);
     step();
     EXPECT_FALSE(alive(can, KIND_CANISTER));
     EXPECT_EQ(play.death_cause, DEATH_BLAST);
-    EXPECT_EQ(r->state, 74);
+    EXPECT_EQ(r->state, ROBOT_HIT);
     EXPECT_EQ(box->state, 74);
 }
 
@@ -69,7 +69,7 @@ TEST_F(Canister, TheBlastReachesFiftyPixelsAndNoFurther) {
         hit_entity(can, DEATH_TURRET);
         steps(6);
         EXPECT_FALSE(alive(can, KIND_CANISTER)) << c.drop;
-        EXPECT_EQ(r->state == 74, c.bursts) << "gap " << c.drop;
+        EXPECT_EQ(r->state == ROBOT_HIT, c.bursts) << "gap " << c.drop;
         TearDown();
     }
 }

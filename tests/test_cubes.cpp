@@ -28,7 +28,7 @@ TEST_F(Cubes, RightCubeRestoresTheCompanionsEnergy) {
     EXPECT_EQ(frames, 101);
     EXPECT_EQ(r->link, ENERGY_SURPLUS);
     EXPECT_TRUE(dialog.shown_now[48]);
-    EXPECT_NE(r->state, 74);
+    EXPECT_NE(r->state, ROBOT_HIT);
     EXPECT_EQ(first_of(KIND_RIGHT_ENERGY_CUBE), nullptr);
 }
 
@@ -36,7 +36,7 @@ TEST_F(Cubes, WrongCubesFirstSparkKillsTheNewestRobot) {
     Entity *cube = cube_and_robot(87);
     Entity *r = robot();
     hit_entity(cube, DEATH_DOOR);
-    int frames = steps_until([&] { return r->state == 74; }, 200);
+    int frames = steps_until([&] { return r->state == ROBOT_HIT; }, 200);
     EXPECT_EQ(frames, 101);
     EXPECT_EQ(play.death_cause, DEATH_HOMING);
     // The others find their robot dying: lost, and with their count past
@@ -49,13 +49,13 @@ TEST_F(Cubes, SparksGoToTheHighestInstanceNumber) {
     Entity *cube = cube_and_robot(87);
     // An instance numbered above the present one, standing still.
     Entity *newest = create_robot(2800, FLOOR_Y - 65, standing_track(300), 7);
-    newest->state = 2;
+    newest->state = ROBOT_STANDING;
     newest->fade = 0;
     Entity *r = robot();
     hit_entity(cube, DEATH_DOOR);
-    int frames = steps_until([&] { return newest->state == 74; }, 200);
+    int frames = steps_until([&] { return newest->state == ROBOT_HIT; }, 200);
     EXPECT_EQ(frames, 101);
-    EXPECT_NE(r->state, 74);
+    EXPECT_NE(r->state, ROBOT_HIT);
 }
 
 TEST_F(Cubes, AnAphasiaWreckScramblesTheSparks) {

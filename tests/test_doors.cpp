@@ -159,12 +159,16 @@ TEST_F(Doors, ExitDoorOpensAndClosesOnItsChannelWhateverItsMode) {
     Entity *exit = first_of(KIND_EXIT_DOOR);
     ASSERT_EQ(exit->state, EXIT_CLOSED);
     std::vector<int> states = door_states(exit, 60);
+    // Each animation takes over the tick of the one before. The on is seen
+    // at frame 3 with the closed picture on tick 2, so the three-picture
+    // opening is done at tick 8 six frames later; the off is seen at frame
+    // 41 with the open picture on tick 2 again.
     EXPECT_EQ(states[2], EXIT_OPENING);
-    EXPECT_EQ(states[9], EXIT_OPENING);
-    EXPECT_EQ(states[10], EXIT_OPEN); // three pictures: done at tick 8
+    EXPECT_EQ(states[7], EXIT_OPENING);
+    EXPECT_EQ(states[8], EXIT_OPEN);
     EXPECT_EQ(states[40], EXIT_CLOSING);
-    EXPECT_EQ(states[47], EXIT_CLOSING);
-    EXPECT_EQ(states[48], EXIT_CLOSED);
+    EXPECT_EQ(states[45], EXIT_CLOSING);
+    EXPECT_EQ(states[46], EXIT_CLOSED);
 }
 
 TEST_F(Doors, ExitHoldsThirtyFramesAfterADeparture) {

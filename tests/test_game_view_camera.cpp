@@ -1,5 +1,6 @@
 // The camera: following with a look-ahead, easing in the replay viewer,
 // robots off stage ignored, and never a pixel beyond the room.
+#include "sim/robot.h"
 #include "view/game_view.h"
 #include "view/view_state.h"
 #include "world/entity.h"
@@ -30,7 +31,7 @@ protected:
 TEST_F(Camera, ScreenSizedRoomKeepsTheCameraAtItsCorner) {
     play.room_left = 2000, play.room_top = 3000;
     play.room_right = 3024, play.room_bottom = 3768;
-    world.present_robot = robot(2500, 3400, 1);
+    world.present_robot = robot(2500, 3400, ROBOT_STANDING_RIGHT);
     const int spots[][2] = {{2000, 3000}, {2990, 3700}, {9000, 9000}, {1600, 100}};
     for (const auto &s : spots) {
         world.present_robot->x = s[0], world.present_robot->y = s[1];
@@ -43,7 +44,7 @@ TEST_F(Camera, ScreenSizedRoomKeepsTheCameraAtItsCorner) {
 }
 
 TEST_F(Camera, ClampsEachAxisToTheRoom) {
-    world.present_robot = robot(1600, 20, 2);
+    world.present_robot = robot(1600, 20, ROBOT_STANDING);
     update_camera();
     EXPECT_EQ(play.camera_x, 1600 + 20 - 512);
     EXPECT_EQ(play.camera_y, 0) << "above the room's top";
@@ -56,7 +57,7 @@ TEST_F(Camera, ClampsEachAxisToTheRoom) {
 
 TEST_F(Camera, ParkedRobotIsNotFollowed) {
     play.camera_x = 4000, play.camera_y = 4000;
-    world.present_robot = robot(1000, 1000, 1);
+    world.present_robot = robot(1000, 1000, ROBOT_STANDING_RIGHT);
     update_camera();
     EXPECT_EQ(play.camera_x, 4000);
     EXPECT_EQ(play.camera_y, 4000);
@@ -68,7 +69,7 @@ TEST_F(Camera, ParkedRobotIsNotFollowed) {
 // x follows at once (plus the lead), y eases by a tenth of the distance.
 TEST_F(Camera, PresentRobotVerticalEase) {
     play.camera_y = 1000;
-    world.present_robot = robot(5000, 2000 - 65 / 2 + 384, 2);
+    world.present_robot = robot(5000, 2000 - 65 / 2 + 384, ROBOT_STANDING);
     update_camera();
     EXPECT_EQ(play.camera_y, 1100);
     update_camera();
@@ -80,8 +81,14 @@ TEST_F(Camera, LeadMovesTowardTheFacingSide) {
     struct Row {
         int state, frames, lead;
     } rows[] = {
-        {0, 10, -30}, {3, 50, -128}, {5, 1, -3}, {9, 43, -128},
-        {1, 10, 30},  {4, 50, 128},  {6, 1, 3},  {7, 43, 128},
+        {ROBOT_STANDING_LEFT, 10, -30},
+        {ROBOT_WALKING_LEFT, 50, -128},
+        {ROBOT_TURNING_LEFT_TO_RIGHT, 1, -3},
+        {ROBOT_TURNING_LEFT_TO_VIEWER, 43, -128},
+        {ROBOT_STANDING_RIGHT, 10, 30},
+        {ROBOT_WALKING_RIGHT, 50, 128},
+        {ROBOT_TURNING_RIGHT_TO_LEFT, 1, 3},
+        {ROBOT_TURNING_RIGHT_TO_VIEWER, 43, 128},
     };
     for (const Row &row : rows) {
         reset_world();
@@ -96,7 +103,7 @@ TEST_F(Camera, LeadMovesTowardTheFacingSide) {
 }
 
 TEST_F(Camera, LeadReturnsToZeroOnePerFrame) {
-    world.present_robot = robot(5000, 5000, 2);
+    world.present_robot = robot(5000, 5000, ROBOT_STANDING);
     view.camera_lead = -5;
     update_camera();
     EXPECT_EQ(view.camera_lead, -4);
@@ -109,8 +116,8 @@ TEST_F(Camera, LeadReturnsToZeroOnePerFrame) {
 
 TEST_F(Camera, ReplayViewerEasesBothAxesTowardTheSelectedRobot) {
     world.replay_view = true;
-    world.present_robot = robot(8000, 8000, 1); // ignored while viewing
-    world.selected_robot = robot(3000 - 20 + 512, 3000 - 32 + 384, 1);
+    world.present_robot = robot(8000, 8000, ROBOT_STANDING_RIGHT); // ignored while viewing
+    world.selected_robot = robot(3000 - 20 + 512, 3000 - 32 + 384, ROBOT_STANDING_RIGHT);
     play.camera_x = 2000, play.camera_y = 2000;
     update_camera();
     EXPECT_EQ(play.camera_x, 2100);
@@ -124,7 +131,7 @@ TEST_F(Camera, ReplayViewerEasesBothAxesTowardTheSelectedRobot) {
 TEST_F(Camera, WatchedReplayFileWithoutViewerFreezesTheCamera) {
     play.external_replay = true;
     play.camera_x = -500; // not even clamped
-    world.present_robot = robot(5000, 5000, 1);
+    world.present_robot = robot(5000, 5000, ROBOT_STANDING_RIGHT);
     update_camera();
     EXPECT_EQ(play.camera_x, -500);
 }

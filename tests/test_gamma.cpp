@@ -64,7 +64,7 @@ TEST_F(Gamma, APastInstancesTriggerStartsTheWaveThatKillsThePresentOne) {
     step();
     ASSERT_NE(wave(), nullptr);
     EXPECT_EQ(wave()->y, 950);
-    int killed = steps_until([&] { return present->state == 74; }, 600);
+    int killed = steps_until([&] { return present->state == ROBOT_HIT; }, 600);
     ASSERT_GT(killed, 0);
     EXPECT_EQ(play.death_cause, DEATH_GAMMA);
     EXPECT_EQ(wave()->param1, 10); // it flashes when it kills

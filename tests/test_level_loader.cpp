@@ -216,7 +216,7 @@ TEST_F(LevelLoader, RobotStartsBeginTheFirstTrack) {
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->x, 2200);
     EXPECT_EQ(r->y, FLOOR_Y - 65);
-    EXPECT_EQ(r->state, 2);
+    EXPECT_EQ(r->state, ROBOT_STANDING);
     EXPECT_EQ(r->fade, 0);
     EXPECT_EQ(r->param4, 1);
     ASSERT_NE(play.event_list, nullptr);
@@ -226,9 +226,9 @@ TEST_F(LevelLoader, RobotStartsBeginTheFirstTrack) {
     EXPECT_EQ(play.camera_x, 2200 + 20 - 512);
 
     load(room_lines() + "1 2150 1568 0 1\n");
-    EXPECT_EQ(robot()->state, 18);
+    EXPECT_EQ(robot()->state, ROBOT_FLYING_IN);
     load(room_lines() + "63 2400 1500 0 0\n");
-    EXPECT_EQ(robot()->state, 17);
+    EXPECT_EQ(robot()->state, ROBOT_BOOTH_START);
     EXPECT_EQ(robot()->angle, 128);
     EXPECT_EQ(robot()->x, 2460);
 }

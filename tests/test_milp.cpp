@@ -57,7 +57,7 @@ TEST_F(Milps, WaitsWhereItIsWhenItsRobotVanishes) {
     steps(10, CONTROL_RIGHT);
     Entity *r = robot();
     r->x = r->y = 1000; // gone, as if it had travelled back in time
-    r->state = 74;
+    r->state = ROBOT_HIT;
     step();
     EXPECT_EQ(milp->push_x, 0.0f);
     EXPECT_EQ(milp->param1, 0);

@@ -1,5 +1,6 @@
 #include "frame/random.h"
 #include "movement_fixture.h"
+#include "sim/robot.h"
 #include "world/image_size.h"
 
 #include <map>
@@ -110,7 +111,7 @@ TEST_F(Hit, ResultCountsOverlapsOrOnlyKills) {
     EXPECT_FALSE(hit_area(shot, false, 5, true, ModeSolid));
     Entity *r = robot(0, 0);
     EXPECT_TRUE(hit_area(shot, false, 5, true, ModeSolid));
-    EXPECT_EQ(r->state, 74);
+    EXPECT_EQ(r->state, ROBOT_HIT);
     // Nothing there at all.
     shot->x = 500;
     EXPECT_FALSE(hit_area(shot, false, 1, false, ModeSolid));
@@ -123,7 +124,7 @@ TEST_F(Hit, PresentRobotExplodesAndRecordsTheCause) {
     play.death_cause = 0;
     hit_entity(past, 4);
     EXPECT_EQ(play.death_cause, 0) << "a past instance's end is no death";
-    EXPECT_EQ(past->state, 74);
+    EXPECT_EQ(past->state, ROBOT_HIT);
     hit_entity(present, 7);
     EXPECT_EQ(play.death_cause, 7);
     EXPECT_EQ(present->x, 1000);

@@ -31,7 +31,7 @@ TEST_F(ParadoxCount, PastInstancesPlayOutAfterTheExit) {
         ticks(25);
         Entity *two = robot();
         ASSERT_NE(two, nullptr) << c.what;
-        tick_while([&] { return two->state != 2; });
+        tick_while([&] { return two->state != ROBOT_STANDING; });
         tick_while([&] { return two->x < 2700; }, CONTROL_PROPELLER | CONTROL_RIGHT, 200);
         if (c.blocked) {
             // Like a door shut over the slot: nothing a rewind brings back.

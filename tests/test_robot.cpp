@@ -11,7 +11,7 @@ protected:
         load(room_lines() + robot_start_line(x) + extra);
         step();
         Entity *r = robot();
-        r->state = 1;
+        r->state = ROBOT_STANDING_RIGHT;
         r->anim = 0;
         return r;
     }
@@ -21,7 +21,7 @@ TEST_F(Robot, TakeOffRisesZeroZeroOneTwoThreeThenFour) {
     Entity *r = standing_right();
     int y = r->y;
     step(CONTROL_PROPELLER); // enters flight
-    EXPECT_EQ(r->state, 11);
+    EXPECT_EQ(r->state, ROBOT_FLYING_RIGHT);
     EXPECT_EQ(r->y, y);
     const int rises[] = {0, 0, 1, 2, 3, 4, 4, 4, 4};
     const int speeds[] = {-2, -3, -4, -5, -6, -6, -6, -6, -6};
@@ -83,7 +83,7 @@ TEST_F(Robot, PushingBoxesMovesByTheirFactor) {
             std::string(c.type) + " " + std::to_string(box_x) + " " + std::to_string(FLOOR_Y - box_h) + " 0 0\n";
         Entity *r = standing_right(box, box_x - 40);
         Entity *b = of_kind(KIND_BOX)[0];
-        r->state = 4;
+        r->state = ROBOT_WALKING_RIGHT;
         r->anim = 2;
         r->param2 = 6;
         for (int i = 0; i < 5; i++) {
@@ -101,7 +101,7 @@ TEST_F(Robot, PushingBoxesMovesByTheirFactor) {
 
 TEST_F(Robot, BoxAgainstAWallStopsTheRobotDead) {
     Entity *r = standing_right("2 2300 1648 0 0\n96 2340 1608 0 0\n", 2260);
-    r->state = 4;
+    r->state = ROBOT_WALKING_RIGHT;
     r->anim = 2;
     r->param2 = 6;
     for (int i = 0; i < 5; i++) {
@@ -129,7 +129,7 @@ TEST_F(Robot, LandingBouncesAtAFifthAndRefills) {
     };
     for (const Case &c : cases) {
         Entity *r = standing_right();
-        r->state = 11;
+        r->state = ROBOT_FLYING_RIGHT;
         r->anim = 0;
         r->y = FLOOR_Y - 65 - (c.speed_before_gravity + 1) + 3; // 3 px short of a full move
         r->param1 = c.speed_before_gravity;
@@ -172,7 +172,7 @@ TEST_F(Robot, AnInstanceArrivingOnThePresentOneKillsIt) {
     play.instance_count = 2;
     step();
     EXPECT_EQ(play.death_cause, DEATH_ARRIVAL);
-    EXPECT_EQ(r->state, 74);
+    EXPECT_EQ(r->state, ROBOT_HIT);
     step();
     EXPECT_TRUE(play.dead);
     EXPECT_EQ(world.present_robot, nullptr);
@@ -236,9 +236,9 @@ TEST_F(Robot, PastInstanceDissolvesWhenItsTrackRunsOut) {
     }
     ASSERT_NE(past, nullptr);
     EXPECT_GT(past->x, 2500);
-    EXPECT_NE(past->state, 13);
+    EXPECT_NE(past->state, ROBOT_DISSOLVING);
     step(); // frame 50: the track has run out
-    EXPECT_EQ(past->state, 13);
+    EXPECT_EQ(past->state, ROBOT_DISSOLVING);
     EXPECT_FALSE(past->solid);
     int frames = 0;
     while (of_kind(KIND_ROBOT).size() == 2 && frames < 100) {
@@ -254,27 +254,27 @@ TEST_F(Robot, FrameOneIgnoresControlsButTheTrackKeepsThem) {
     load(room_lines() + robot_start_line(2200));
     Entity *r = robot();
     step(CONTROL_RIGHT | CONTROL_PROPELLER);
-    EXPECT_EQ(r->state, 2);
+    EXPECT_EQ(r->state, ROBOT_STANDING);
     EXPECT_EQ(r->x, 2200);
     TrackRecord *rec = play.event_list->track->next;
     ASSERT_NE(rec, nullptr);
     EXPECT_EQ(rec->frame, 1);
     EXPECT_EQ(rec->controls, CONTROL_RIGHT | CONTROL_PROPELLER);
     step(CONTROL_RIGHT);
-    EXPECT_EQ(r->state, 10 - 2); // turning toward the right
+    EXPECT_EQ(r->state, ROBOT_TURNING_VIEWER_TO_RIGHT);
 }
 
 TEST_F(Robot, InputModesMaskControls) {
     Entity *r = standing_right();
     play.input_mode = 2;
     steps(3, CONTROL_PROPELLER);
-    EXPECT_EQ(r->state, 1);
+    EXPECT_EQ(r->state, ROBOT_STANDING_RIGHT);
     play.input_mode = 1;
     steps(3, CONTROL_RIGHT);
-    EXPECT_EQ(r->state, 1);
+    EXPECT_EQ(r->state, ROBOT_STANDING_RIGHT);
     play.input_mode = 0;
     step(CONTROL_RIGHT);
-    EXPECT_EQ(r->state, 4);
+    EXPECT_EQ(r->state, ROBOT_WALKING_RIGHT);
 }
 
 TEST_F(Robot, DrainedRobotCrawlsAndCannotFly) {
@@ -290,8 +290,8 @@ TEST_F(Robot, DrainedRobotCrawlsAndCannotFly) {
     step(CONTROL_LEFT);
     EXPECT_EQ(x - r->x, 1);
     steps(5, CONTROL_PROPELLER);
-    EXPECT_NE(r->state, 11);
-    EXPECT_NE(r->state, 12);
+    EXPECT_NE(r->state, ROBOT_FLYING_RIGHT);
+    EXPECT_NE(r->state, ROBOT_FLYING_LEFT);
     EXPECT_FALSE(of_kind(KIND_EFFECT_PARTICLE).empty()); // it smokes
 }
 
@@ -300,7 +300,7 @@ TEST_F(Robot, CompanionEnergyNeverRunsOut) {
     Entity *r = robot();
     EXPECT_EQ(r->link, ENERGY_SURPLUS);
     step();
-    r->state = 1;
+    r->state = ROBOT_STANDING_RIGHT;
     steps(150, CONTROL_PROPELLER);
     EXPECT_EQ(r->link, ENERGY_SURPLUS - 1); // pinned each frame, spent once
     EXPECT_EQ(r->param1, -6);
@@ -358,7 +358,7 @@ TEST_F(Robot, PastInstanceReplaysItsTrackFaithfully) {
     reset_play_state();
     load(script);
     Entity *past = create_robot(2200, FLOOR_Y - 65, track, 1);
-    past->state = 2;
+    past->state = ROBOT_STANDING;
     past->fade = 0;
     past->anim = 1;
     // It holds its last control on frame 89 and dissolves from frame 90 on.
@@ -370,6 +370,6 @@ TEST_F(Robot, PastInstanceReplaysItsTrackFaithfully) {
         EXPECT_EQ(past->state, live[f - 1].state) << f;
     }
     step();
-    EXPECT_EQ(past->state, 13);
+    EXPECT_EQ(past->state, ROBOT_DISSOLVING);
     free_track(track);
 }

@@ -23,7 +23,7 @@ protected:
         load(s);
         Entity *r = world.present_robot;
         step();
-        r->state = 4;
+        r->state = ROBOT_WALKING_RIGHT;
         r->anim = 2;
         r->param2 = 6;
         bool airborne = false;

@@ -33,14 +33,14 @@ TEST_F(RobotSequences, FlyInFollowsTheDesignEnvelope) {
     }
     EXPECT_EQ(r->x - X, 218);
     EXPECT_NEAR(top - play.room_bottom, -412, 2);
-    EXPECT_EQ(r->state, 18); // hovers until told to settle
+    EXPECT_EQ(r->state, ROBOT_FLYING_IN); // hovers until told to settle
     push_event(301, EVENT_FLY_IN_SHORTEN);
     int settled = 0;
-    while (r->state == 18 && play.frame_counter < 600) {
+    while (r->state == ROBOT_FLYING_IN && play.frame_counter < 600) {
         step();
         settled = play.frame_counter;
     }
-    EXPECT_EQ(r->state, 1);
+    EXPECT_EQ(r->state, ROBOT_STANDING_RIGHT);
     EXPECT_EQ(settled, 301 + 31);
     steps(60);
     EXPECT_EQ(r->y + r->height, FLOOR_Y); // down on the floor
@@ -53,11 +53,11 @@ TEST_F(RobotSequences, BoothStartRightsTheRobot) {
     Entity *r = robot();
     EXPECT_EQ(r->angle, 128);
     int frames = 0;
-    while (r->state != 2 && frames < 300) {
+    while (r->state != ROBOT_STANDING && frames < 300) {
         step();
         frames++;
     }
-    EXPECT_EQ(r->state, 2);
+    EXPECT_EQ(r->state, ROBOT_STANDING);
     EXPECT_LT(frames, 120);
     steps(40);
     EXPECT_EQ(r->angle, 0);
@@ -71,7 +71,7 @@ TEST_F(RobotSequences, CabinClosesAndLeavesAShell) {
     Entity *r = robot();
     step();
     r->link = -10;
-    r->state = 4;
+    r->state = ROBOT_WALKING_RIGHT;
     r->anim = 2;
     int frames = 0;
     while (world.present_robot && frames < 200) {
@@ -109,14 +109,14 @@ TEST_F(RobotSequences, HyperTrackOfAnotherFrameEndsHyperTimeInsteadOfStopping) {
     ScheduledEvent *arrival = push_event(-1, EVENT_ARRIVAL);
     arrival->track = track;
     Entity *past = create_robot(2500, FLOOR_Y - 65, track, 2);
-    past->state = 2;
+    past->state = ROBOT_STANDING;
     past->fade = 0;
     world.hyper_robot = past;
     play.hyper_clock = 0;
     EXPECT_EQ(fatal_text_of([] { update_world(0, 0, -1, false); }), "");
     EXPECT_EQ(world.hyper_robot, nullptr);
     EXPECT_EQ(play.hyper_clock, -1);
-    EXPECT_EQ(past->state, 2);
+    EXPECT_EQ(past->state, ROBOT_STANDING);
 }
 
 // Leaving through a timepad: the robot stands on the pad (pad line at
@@ -140,17 +140,17 @@ protected:
 TEST_F(TimepadDeparture, PresentInstanceWarpsToThePadsTarget) {
     Entity *r = on_spun_up_pad();
     ASSERT_EQ(r->y + r->height, 1673);
-    EXPECT_EQ(r->state, 15);
+    EXPECT_EQ(r->state, ROBOT_LEAVING_BY_PAD);
     // The robot starts the pad's departure; the pad, later in the same
     // frame's walk, already moves on from it.
     EXPECT_EQ(pad->state, 30);
     int frames = 0;
-    while (r->state == 15 && frames < 100) {
+    while (r->state == ROBOT_LEAVING_BY_PAD && frames < 100) {
         step();
         frames++;
     }
     EXPECT_EQ(frames, 38); // anim 11 lasts 39 ticks; its end shows from tick 38
-    EXPECT_EQ(r->state, 16);
+    EXPECT_EQ(r->state, ROBOT_WARPING);
     EXPECT_FALSE(r->solid);
     EXPECT_EQ(r->param3, 400);
     while (play.travel_target == 0 && frames < 100) {
@@ -173,11 +173,11 @@ TEST_F(TimepadDeparture, WithThePadGoneThePresentInstanceStaysAndAPastOneDissolv
         }
         pad->x += 1000; // the pad is no longer under the robot
         int frames = 0;
-        while (r->state == 15 && frames < 100) {
+        while (r->state == ROBOT_LEAVING_BY_PAD && frames < 100) {
             step();
             frames++;
         }
-        EXPECT_EQ(r->state, present ? 2 : 13) << present;
+        EXPECT_EQ(r->state, present ? ROBOT_STANDING : ROBOT_DISSOLVING) << present;
         reset_world();
         reset_play_state();
     }

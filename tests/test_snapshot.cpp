@@ -116,7 +116,7 @@ TEST_F(SnapshotTest, RewindEqualsTheStraightRunAfterTimeTravel) {
     iterate_n(240);
     auto on = [](int controls) { return keys_of(controls); };
     iterate_while([] { return world.present_robot->y < ON_PAD_Y; }, on(CONTROL_RIGHT));
-    iterate_while([] { return world.present_robot->state != 1; });
+    iterate_while([] { return world.present_robot->state != ROBOT_STANDING_RIGHT; });
     iterate(on(CONTROL_ACTION));
     Entity *pad = of_kind(KIND_TIMEPAD)[0];
     iterate_while([pad] { return pad->state != PAD_SELECTING; }, on(CONTROL_ACTION));

@@ -72,7 +72,7 @@ TEST_F(TimeBomb, TheBlastKillsTenPixelsAroundAndNoFurther) {
         hit_entity(b, DEATH_TURRET);
         steps(6);
         EXPECT_FALSE(alive(b, KIND_TIME_BOMB)) << c.gap;
-        EXPECT_EQ(r->state == 74, c.killed) << "gap " << c.gap;
+        EXPECT_EQ(r->state == ROBOT_HIT, c.killed) << "gap " << c.gap;
         if (c.killed) {
             EXPECT_EQ(play.death_cause, DEATH_BLAST);
         }

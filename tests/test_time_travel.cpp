@@ -52,7 +52,7 @@ protected:
         while (robot()->y < ON_PAD_Y) {
             step_noted(CONTROL_RIGHT);
         }
-        while (robot()->state != 1) {
+        while (robot()->state != ROBOT_STANDING_RIGHT) {
             step_noted(0);
         }
         step_noted(CONTROL_ACTION); // turn to face the viewer
@@ -106,12 +106,12 @@ TEST_F(TimeTravel, TravellerArrivesAfterTheTargetAndItsPastSelfLeavesThroughTheP
     EXPECT_EQ(two->param4, 2);
     EXPECT_EQ(two->x, first_run[departure - 1].x);
     EXPECT_EQ(two->y, ON_PAD_Y);
-    EXPECT_EQ(two->state, 14);
+    EXPECT_EQ(two->state, ROBOT_ARRIVING);
     EXPECT_EQ(loop.arrival_frame, -1);
     EXPECT_EQ(play.instance_count, 2);
 
     // Instance 2 flies out of the slot to the right and waits there.
-    tick_while([&] { return two->state != 2; });
+    tick_while([&] { return two->state != ROBOT_STANDING; });
     tick_while([&] { return two->x < 2700; }, CONTROL_PROPELLER | CONTROL_RIGHT, 200);
     ASSERT_GE(two->x, 2700);
 
@@ -151,12 +151,12 @@ TEST_F(TimeTravel, BlockedPastSelfDissolvesAfterItsDepartureAndCostsAMinute) {
     while (play.frame_counter < departure) {
         tick();
         ASSERT_NE(instance(1), nullptr);
-        EXPECT_NE(instance(1)->state, 13) << play.frame_counter;
+        EXPECT_NE(instance(1)->state, ROBOT_DISSOLVING) << play.frame_counter;
     }
     tick();
     Entity *one = instance(1);
     ASSERT_NE(one, nullptr);
-    EXPECT_EQ(one->state, 13); // on the frame after its departure
+    EXPECT_EQ(one->state, ROBOT_DISSOLVING); // on the frame after its departure
     EXPECT_EQ(one->solid, 0);
     int dissolved = tick_while([] { return instance(1) != nullptr; });
     EXPECT_EQ(dissolved, 24);
@@ -203,7 +203,7 @@ TEST_F(TravelBack, From3000To1000ItRewindsThroughTheSnapshotOf800) {
     // The past self stood where its future self arrives: it is destroyed.
     Entity *one = instance(1);
     ASSERT_NE(one, nullptr);
-    EXPECT_EQ(one->state, 74);
+    EXPECT_EQ(one->state, ROBOT_HIT);
     tick();
     EXPECT_EQ(instance(1), nullptr);
     EXPECT_EQ(play.paradox_flags[1], 1);
@@ -244,7 +244,7 @@ TEST_F(TravelBack, EarlierInstancesArriveAgainThroughTheirEvents) {
     tick();
     EXPECT_EQ(robot()->param4, 3);
     EXPECT_EQ(play.instance_count, 3);
-    EXPECT_EQ(again->state, 74);
+    EXPECT_EQ(again->state, ROBOT_HIT);
 }
 
 TEST_F(TravelBack, ReplayedArrivalEventBringsThePastSelfOnItsFrame) {
@@ -264,7 +264,7 @@ TEST_F(TravelBack, ReplayedArrivalEventBringsThePastSelfOnItsFrame) {
     Entity *again = instance(2);
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->x, arrived_x);
-    EXPECT_EQ(again->state, 14);
+    EXPECT_EQ(again->state, ROBOT_ARRIVING);
     EXPECT_EQ(world.present_robot, nullptr);
 }
 

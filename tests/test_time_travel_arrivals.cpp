@@ -97,7 +97,7 @@ TEST_F(Arrivals, ArrivalPastTheLimitLeavesAWreckWhereTheRobotWouldStand) {
     Entity *failed = instance(3);
     ASSERT_NE(failed, nullptr);
     EXPECT_EQ(failed->x, 1000);
-    EXPECT_EQ(failed->state, 74);
+    EXPECT_EQ(failed->state, ROBOT_HIT);
     tick();
     EXPECT_EQ(instance(3), nullptr);
     EXPECT_EQ(play.paradox_flags[3], 1);

@@ -121,9 +121,9 @@ protected:
     // dropped onto the pad and stands facing the viewer.
     static void walk_onto_pad() {
         tick_while([] { return robot()->y < ON_PAD_Y; }, CONTROL_RIGHT);
-        tick_while([] { return robot()->state != 1; });
+        tick_while([] { return robot()->state != ROBOT_STANDING_RIGHT; });
         tick(CONTROL_ACTION); // turn to face the viewer
-        tick_while([] { return robot()->state != 2; });
+        tick_while([] { return robot()->state != ROBOT_STANDING; });
     }
 
     // Holds action on the pad until it selects, for `extra` more frames of

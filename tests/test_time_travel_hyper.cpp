@@ -78,7 +78,7 @@ TEST_F(PastHyperTime, ReplaysWithinOneTickAndLeavesAfterimages) {
 // as if no chamber were found.
 TEST_F(PastHyperTime, EventForAnInstanceThatIsGoneIsCancelled) {
     record_and_travel();
-    instance(1)->state = 74; // a hazard got it first
+    instance(1)->state = ROBOT_HIT; // a hazard got it first
     EXPECT_EQ(fatal_text_of([] { tick(); }), "");
     EXPECT_EQ(instance(1), nullptr);
     EXPECT_EQ(play.paradox_flags[1], 1);

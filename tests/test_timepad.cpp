@@ -96,8 +96,10 @@ TEST_F(Timepad, TenSecondsBackAtFrame300CancelsAtTheEndOfPowerUp) {
     EXPECT_EQ(p->state, PAD_POWERING_DOWN);
     EXPECT_EQ(p->subtype, 6);
     // Back to idle once the power-down has played, whatever the robot holds.
+    // It takes over the selection animation's tick 1, so its nine ticks end
+    // after 7 frames.
     int n = tick_while([] { return pad()->state != PAD_IDLE; }, CONTROL_ACTION, 100);
-    EXPECT_EQ(n, 8);
+    EXPECT_EQ(n, 7);
     EXPECT_EQ(p->image, 11);
 }
 
@@ -211,7 +213,7 @@ TEST_F(Timepad, LettingGoDuringPowerUpCancels) {
     tick();
     EXPECT_EQ(pad()->state, PAD_POWERING_DOWN);
     EXPECT_EQ(pad()->subtype, 6);
-    EXPECT_EQ(robot()->state, 2);
+    EXPECT_EQ(robot()->state, ROBOT_STANDING);
     EXPECT_EQ(tick_while([] { return pad()->state != PAD_IDLE; }), 8);
 }
 
@@ -236,11 +238,13 @@ TEST_F(Timepad, ReleasingInSelectionSendsTheRobotOff) {
     platform.sound_log.clear();
     tick();
     Entity *p = pad();
-    EXPECT_EQ(robot()->state, 15);
+    EXPECT_EQ(robot()->state, ROBOT_LEAVING_BY_PAD);
     EXPECT_EQ(p->state, PAD_DEPARTING);
     EXPECT_EQ(heard(10), std::vector<int>{1000});
     int n = tick_while([] { return pad()->state == PAD_DEPARTING; });
-    EXPECT_EQ(n, 14); // the departure animation's five frames
+    // The departure animation's five frames (15 ticks), taken over from the
+    // selection animation on its tick 1.
+    EXPECT_EQ(n, 13);
     EXPECT_EQ(p->state, PAD_POWERING_DOWN);
     // The robot warps and hands the pad's target to the loop.
     tick_while([] { return loop.arrival_frame < 0; }, 0, 200);
@@ -277,7 +281,7 @@ TEST_F(Timepad, DisableDuringSelectionCancelsThenDisables) {
     tick_while([] { return pad()->state != PAD_DISABLED; }, CONTROL_ACTION, 100);
     EXPECT_EQ(p->state, PAD_DISABLED);
     EXPECT_EQ(p->signal, NO_SIGNAL);
-    EXPECT_EQ(robot()->state, 2); // it never left
+    EXPECT_EQ(robot()->state, ROBOT_STANDING); // it never left
 }
 
 TEST_F(Timepad, PadWithoutChannelIgnoresSignals) {
@@ -333,7 +337,7 @@ TEST_F(Timepad, DepartureFindsThePadBehindAnotherContact) {
     on_pad(150);
     power_up_at(300);
     tick();
-    ASSERT_EQ(robot()->state, 15);
+    ASSERT_EQ(robot()->state, ROBOT_LEAVING_BY_PAD);
     // A ledge under the robot's left foot comes before the pad in the list.
     Entity *ledge = create_entity(KIND_WALL);
     ledge->x = ON_PAD_X;
@@ -341,8 +345,8 @@ TEST_F(Timepad, DepartureFindsThePadBehindAnotherContact) {
     ledge->width = 5;
     ledge->height = 5;
     ledge->solid = 1;
-    tick_while([] { return robot()->state == 15; });
-    EXPECT_EQ(robot()->state, 16);
+    tick_while([] { return robot()->state == ROBOT_LEAVING_BY_PAD; });
+    EXPECT_EQ(robot()->state, ROBOT_WARPING);
     EXPECT_EQ(robot()->param3, 150);
 }
 
@@ -352,7 +356,7 @@ TEST_F(Timepad, DepartureWithoutThePadKeepsThePresentRobot) {
     on_pad(150);
     power_up_at(300);
     tick();
-    ASSERT_EQ(robot()->state, 15);
+    ASSERT_EQ(robot()->state, ROBOT_LEAVING_BY_PAD);
     Entity *ledge = create_entity(KIND_WALL);
     ledge->x = ON_PAD_X;
     ledge->y = PAD_TOP;
@@ -360,8 +364,8 @@ TEST_F(Timepad, DepartureWithoutThePadKeepsThePresentRobot) {
     ledge->height = 5;
     ledge->solid = 1;
     pad()->y += 5; // the pad drops away under the ledge
-    EXPECT_EQ(fatal_text_of([] { tick_while([] { return robot()->state == 15; }); }), "");
-    EXPECT_EQ(robot()->state, 2);
+    EXPECT_EQ(fatal_text_of([] { tick_while([] { return robot()->state == ROBOT_LEAVING_BY_PAD; }); }), "");
+    EXPECT_EQ(robot()->state, ROBOT_STANDING);
     EXPECT_EQ(robot()->fade, 0);
     EXPECT_EQ(play.travel_target, 0);
     ticks(40);

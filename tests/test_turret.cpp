@@ -70,7 +70,7 @@ TEST_F(Turret, AShotKillsARobotWithCauseOne) {
     load(room_lines() + robot_start_line(2400) + line(9, 2800, ROW_Y, 0, 1000));
     due_now(turret());
     Entity *r = robot();
-    steps_until([&] { return r->state == 74; }, 60);
+    steps_until([&] { return r->state == ROBOT_HIT; }, 60);
     EXPECT_EQ(play.death_cause, DEATH_TURRET);
 }
 

@@ -150,7 +150,7 @@ TEST_F(WorldUpdate, PresentInstanceArrivesAfterTheWalkAndBeginsItsTrack) {
     update_world(2400, FLOOR_Y - 65, 1, false);
     Entity *r = world.present_robot;
     ASSERT_NE(r, nullptr);
-    EXPECT_EQ(r->state, 14); // not updated on its arrival frame
+    EXPECT_EQ(r->state, ROBOT_ARRIVING); // not updated on its arrival frame
     EXPECT_EQ(r->fade, 250);
     ASSERT_NE(play.event_list, nullptr);
     EXPECT_EQ(play.event_list->type, EVENT_ARRIVAL);
@@ -159,7 +159,7 @@ TEST_F(WorldUpdate, PresentInstanceArrivesAfterTheWalkAndBeginsItsTrack) {
     EXPECT_EQ(play.event_list->instance, r->param4);
     // Arrived and steady after its arrival animation.
     steps(27);
-    EXPECT_EQ(r->state, 2);
+    EXPECT_EQ(r->state, ROBOT_STANDING);
     EXPECT_EQ(r->fade, 0);
 }
 
@@ -249,7 +249,7 @@ TEST_F(HyperTime, PastInstanceReplaysItsHyperTime) {
     reset_play_state();
     load(room_lines() + "69 2300 1568 0 1\n");
     Entity *past = create_robot(2345, 1618, track, 1);
-    past->state = 2;
+    past->state = ROBOT_STANDING;
     past->fade = 0;
     ScheduledEvent *ev = push_event(hyper_events[0].first, EVENT_HYPER_TIME);
     ev->instance = 1;

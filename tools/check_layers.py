@@ -50,8 +50,9 @@ def scan(src):
 
 
 def unit(path):
-    """A header and its source are one unit of the include graph."""
-    return re.sub(r"\.(h|cpp)$", "", path)
+    """A header and its source are one unit of the include graph, and a
+    module's private header (name_internal.h) belongs to it too."""
+    return re.sub(r"(_internal)?\.(h|cpp)$", "", path)
 
 
 def loops(graph):

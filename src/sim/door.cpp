@@ -14,7 +14,15 @@ enum DoorAnim {
     ANIM_DOOR_OPEN = 24,
 };
 
+// A new door animation takes over the tick of the one before (the animation
+// step wraps a tick past its end); only the opening starts from its first
+// frame. So a door that starts closing while its one-picture open animation
+// is on its second tick shuts a frame sooner.
 static void set_door_anim(Entity *e, int anim) {
+    e->anim = anim;
+}
+
+static void restart_door_anim(Entity *e, int anim) {
     e->anim = anim;
     e->anim_tick = 0;
 }
@@ -27,7 +35,7 @@ static void door_closed(Entity *e) {
     // shuts again as soon as it is fully open.
     e->signal = e->link_mode == RECEIVER_ONE_SHOT ? SIGNAL_OFF : SIGNAL_NONE;
     e->state = DOOR_OPENING;
-    set_door_anim(e, ANIM_DOOR_OPENING);
+    restart_door_anim(e, ANIM_DOOR_OPENING);
     play_effect(e, 22, 1100, 1.0f, false, false);
 }
 

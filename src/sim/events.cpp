@@ -94,7 +94,7 @@ void fire_event(ScheduledEvent *ev) {
         break;
     case EVENT_FLY_IN_SHORTEN:
         for (Entity *e = world.head; e; e = e->next) {
-            if (e->state == 18) {
+            if (e->state == ROBOT_FLYING_IN) {
                 e->link = 31;
             }
         }

@@ -11,9 +11,10 @@ enum ExitAnim {
     ANIM_EXIT_OPEN = 37,
 };
 
+// Every exit-door animation takes over the tick of the one before; the
+// animation step wraps a tick that lies past the new animation's end.
 static void set_exit_anim(Entity *e, int anim) {
     e->anim = anim;
-    e->anim_tick = 0;
 }
 
 // push_x is the hold countdown; it rests at 0 while a Milp is still on

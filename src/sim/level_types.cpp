@@ -85,7 +85,7 @@ static int32_t signed_speed(int32_t b) {
     return b <= 10 ? b : saturate((int64_t)10 - b);
 }
 
-static void build_robot_start(int32_t x, int32_t y, int state) {
+static void build_robot_start(int32_t x, int32_t y, RobotState state) {
     Entity *r = create_robot(x, y, nullptr, 0);
     world.present_robot = r;
     begin_track(x, y, 0);
@@ -414,7 +414,7 @@ static void build_booth(const LevelLine &l) {
 
 static void build_booth_start(const LevelLine &l) {
     pictured(KIND_BOOTH, l.x, l.y, themed(154, 223, 307, 407), 154);
-    build_robot_start(l.x + 60, l.y + 35, 17);
+    build_robot_start(l.x + 60, l.y + 35, ROBOT_BOOTH_START);
     world.present_robot->angle = 128;
     world.present_robot->param3 = 0;
     solid_wall(l.x + 40, l.y, 80, 30);
@@ -559,7 +559,7 @@ void build_level_line(const LevelLine &l) {
         break;
     }
     case 1:
-        build_robot_start(l.x + 50, l.y + 55, l.b == 1 ? 18 : 2);
+        build_robot_start(l.x + 50, l.y + 55, l.b == 1 ? ROBOT_FLYING_IN : ROBOT_STANDING);
         break;
     case 2:
     case 3:

@@ -2,6 +2,7 @@
 
 #include "sim/exit_door.h"
 #include "sim/movement.h"
+#include "sim/robot.h"
 #include "world/effects.h"
 #include "world/entity.h"
 #include "world/image_size.h"
@@ -64,15 +65,15 @@ static Entity *robot_numbered(int instance) {
 // while it faces the viewer.
 static int follow_offset(int robot_state) {
     switch (robot_state) {
-    case 0:
-    case 3:
-    case 10:
-    case 12:
+    case ROBOT_STANDING_LEFT:
+    case ROBOT_WALKING_LEFT:
+    case ROBOT_TURNING_VIEWER_TO_LEFT:
+    case ROBOT_FLYING_LEFT:
         return 60;
-    case 1:
-    case 4:
-    case 8:
-    case 11:
+    case ROBOT_STANDING_RIGHT:
+    case ROBOT_WALKING_RIGHT:
+    case ROBOT_TURNING_VIEWER_TO_RIGHT:
+    case ROBOT_FLYING_RIGHT:
         return -100;
     default:
         return -20;

@@ -108,7 +108,7 @@ static void arrive(const Entity *spark, Entity *robot) {
         robot->link = ENERGY_SURPLUS;
         return;
     }
-    if (robot->state != 74) {
+    if (robot->state != ROBOT_HIT) {
         hit_entity(robot, hazard_strike(HAZARD_WRONG_CUBE).cause);
     }
 }
@@ -121,7 +121,7 @@ void update_energy_spark(Entity **ref) {
     s->x += s->param2;
     s->y += s->param1;
     Entity *r = newest_robot();
-    if (s->push_x != 0.0f || !r || r->state == 74 || wreck_in_room()) {
+    if (s->push_x != 0.0f || !r || r->state == ROBOT_HIT || wreck_in_room()) {
         s->push_x = 1.0f;
         s->param3 += 10;
         if (s->param3 > 100) {

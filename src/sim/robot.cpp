@@ -27,7 +27,7 @@ Entity *create_robot(int x, int y, TrackRecord *track, int instance) {
     r->anim_tick = 0;
     r->flip = 0;
     r->frame_image = 22;
-    r->state = 14;
+    r->state = ROBOT_ARRIVING;
     r->link = play.companion_flag ? ENERGY_SURPLUS : ENERGY_FULL;
     // Whatever stands where an instance arrives is destroyed, another
     // instance included.
@@ -65,7 +65,7 @@ bool held(const RobotFrame *f, int control) {
     return (f->controls & control) != 0;
 }
 
-void enter_state(Entity *r, int state, int anim, int flip) {
+void enter_state(Entity *r, RobotState state, int anim, int flip) {
     r->state = state;
     r->anim = anim;
     r->anim_tick = 0;
@@ -76,7 +76,7 @@ bool even_beat(const RobotFrame *f) {
     return f->hyper ? play.hyper_clock % 2 == 0 : f->frame % 2 == 0;
 }
 
-void set_anim(Entity *r, int anim) {
+void restart_anim(Entity *r, int anim) {
     r->anim = anim;
     r->anim_tick = 0;
 }
@@ -122,7 +122,7 @@ static void record_trail(const Entity *r) {
 static bool lost_or_fallen(RobotFrame *f) {
     Entity *r = f->r;
     bool fell = r->y > play.room_bottom + 50;
-    if (r->state != 74 && !fell) {
+    if (r->state != ROBOT_HIT && !fell) {
         return false;
     }
     if (f->present) {
@@ -350,7 +350,7 @@ void update_robot(Entity **ref, int frame) {
         return;
     }
     Entity *r = f.r;
-    if (r->solid && r->state != 17) {
+    if (r->solid && r->state != ROBOT_BOOTH_START) {
         approach(0, &r->angle, 1);
     }
 }

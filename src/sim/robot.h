@@ -3,6 +3,7 @@
 // instances replay theirs, and otherwise all run the same update.
 #pragma once
 
+#include "sim/robot_state.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 
@@ -25,8 +26,8 @@ constexpr int ROBOT_HEIGHT = 65;
 constexpr int ENERGY_FULL = 60;
 constexpr int ENERGY_SURPLUS = 70;
 
-// A new instance at (x, y), fading in (state 14). It destroys whatever it
-// lands inside. instance 0 hands out the next instance number.
+// A new instance at (x, y), fading in (ROBOT_ARRIVING). It destroys
+// whatever it lands inside. instance 0 hands out the next instance number.
 Entity *create_robot(int x, int y, TrackRecord *track, int instance);
 
 // One frame of the robot; clears *ref when the robot is removed.

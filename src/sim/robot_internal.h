@@ -1,6 +1,7 @@
 // Shared between the robot's update and its state rules.
 #pragma once
 
+#include "sim/robot.h"
 #include "world/entity.h"
 
 // What one robot update knows about its frame.
@@ -20,11 +21,14 @@ struct RobotFrame {
 void robot_state_step(RobotFrame *f);
 
 bool held(const RobotFrame *f, int control);
-void enter_state(Entity *r, int state, int anim, int flip);
+void enter_state(Entity *r, RobotState state, int anim, int flip);
 void remove_robot(RobotFrame *f);
 // Even frames, or even hyper ticks in hyper-time: when the rhythm sounds play.
 bool even_beat(const RobotFrame *f);
-void set_anim(Entity *r, int anim);
+// Entering a state starts its animation from the first frame (enter_state);
+// so does restart_anim. Any other change of anim keeps anim_tick, and the
+// animation step wraps a tick that lies past the new animation's end.
+void restart_anim(Entity *r, int anim);
 // The propeller's buzz on the beat, pitched by the climb speed.
 void propeller_sound(const RobotFrame *f);
 // An open exit door among this frame's contacts, or null.

@@ -28,7 +28,7 @@ static bool use_timepad(RobotFrame *f, Entity *pad, bool *landed) {
             pad->state = 27; // spin-up abandoned
         } else if (pad->state == 26) {
             pad->state = 29;
-            enter_state(f->r, 15, 11, 0);
+            enter_state(f->r, ROBOT_LEAVING_BY_PAD, 11, 0);
             f->stop = true;
             return false;
         }
@@ -124,7 +124,7 @@ void robot_facing_viewer(RobotFrame *f) {
         busy = true;
     } else {
         end_memory_game(r);
-        set_anim(r, 1);
+        restart_anim(r, 1);
         r->flip = 0;
         Entity *door = open_exit_contact(f);
         if (held(f, CONTROL_PROPELLER) && door) {
@@ -134,9 +134,9 @@ void robot_facing_viewer(RobotFrame *f) {
     }
     if (landed && !busy) {
         if (held(f, CONTROL_LEFT)) {
-            enter_state(r, 10, 5, 1);
+            enter_state(r, ROBOT_TURNING_VIEWER_TO_LEFT, 5, 1);
         } else if (held(f, CONTROL_RIGHT) || held(f, CONTROL_PROPELLER)) {
-            enter_state(r, 8, 5, 0);
+            enter_state(r, ROBOT_TURNING_VIEWER_TO_RIGHT, 5, 0);
         }
     }
     if (f->hyper && f->present && session.current_episode >= 23) {
@@ -155,7 +155,7 @@ static void booth_start(RobotFrame *f) {
             bool on_jar = f->contacts.head->entity->kind == KIND_SPECIMEN_JAR;
             play_effect(r, on_jar ? 50 : 5, 1000, 0.2f, false, false);
             r->param3 = 1;
-            set_anim(r, 5);
+            r->anim = 5; // the steps of the sequence keep the tick
             r->angle -= 15;
             r->param1 = -2;
         }
@@ -164,7 +164,7 @@ static void booth_start(RobotFrame *f) {
         r->angle -= 15;
         r->param1 -= 2;
         if (anim_at_end(r)) {
-            set_anim(r, 9);
+            r->anim = 9;
             r->param3 = 2;
         }
         break;
@@ -179,18 +179,17 @@ static void booth_start(RobotFrame *f) {
             }
         } else if (held(f, CONTROL_LEFT | CONTROL_RIGHT | CONTROL_PROPELLER)) {
             r->param3 = 0;
-            r->state = 11;
+            r->state = ROBOT_FLYING_RIGHT; // animation unchanged
         } else {
             r->param3 = 3;
-            set_anim(r, 5);
+            r->anim = 5;
             r->flip = 0;
         }
         break;
     case 3:
         if (anim_at_end(r)) {
-            set_anim(r, 1);
             r->param3 = 0;
-            r->state = 2;
+            enter_state(r, ROBOT_STANDING, 1, 0);
         }
         break;
     }
@@ -201,9 +200,7 @@ static void fly_in_pulse(RobotFrame *f) {
     Entity *r = f->r;
     if (r->param1 >= 4) {
         r->counter2 = 1;
-        if (r->anim != 9) {
-            set_anim(r, 9);
-        }
+        r->anim = 9; // a thrust pulse keeps the tick
     }
     if (r->counter2 != 1) {
         return;
@@ -250,9 +247,7 @@ static void fly_in(RobotFrame *f) {
         r->y = play.room_bottom + 40;
         r->param1 = 0;
         r->link = ENERGY_SURPLUS;
-        if (r->anim != 9) {
-            set_anim(r, 9);
-        }
+        r->anim = 9;
         float volume = (r->param3 - 50) / 50.0f;
         if (f->frame % 2 == 0 && volume > 0.0f) {
             play_effect(r, 0, 1120, volume, false, false);
@@ -296,7 +291,7 @@ static void fly_in(RobotFrame *f) {
             r->param3 = 0;
             r->counter2 = 0;
             r->counter3 = 0;
-            enter_state(r, 1, 0, 0);
+            enter_state(r, ROBOT_STANDING_RIGHT, 0, 0);
             dialog_robot_settled();
         }
         break;
@@ -304,7 +299,7 @@ static void fly_in(RobotFrame *f) {
 }
 
 void robot_start_step(RobotFrame *f) {
-    if (f->r->state == 17) {
+    if (f->r->state == ROBOT_BOOTH_START) {
         booth_start(f);
     } else {
         fly_in(f);

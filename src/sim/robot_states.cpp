@@ -46,25 +46,26 @@ static void standing_side(RobotFrame *f, bool facing_left) {
     int toward = facing_left ? CONTROL_LEFT : CONTROL_RIGHT;
     int away = facing_left ? CONTROL_RIGHT : CONTROL_LEFT;
     int face_flip = facing_left ? 1 : 0;
+    RobotState to_viewer = facing_left ? ROBOT_TURNING_LEFT_TO_VIEWER : ROBOT_TURNING_RIGHT_TO_VIEWER;
     if (held(f, toward)) {
-        enter_state(r, facing_left ? 3 : 4, 2, face_flip);
+        enter_state(r, facing_left ? ROBOT_WALKING_LEFT : ROBOT_WALKING_RIGHT, 2, face_flip);
     } else if (held(f, away)) {
         if (facing_left) {
-            enter_state(r, 5, 4, 0);
+            enter_state(r, ROBOT_TURNING_LEFT_TO_RIGHT, 4, 0);
         } else {
-            enter_state(r, 6, 3, 0);
+            enter_state(r, ROBOT_TURNING_RIGHT_TO_LEFT, 3, 0);
         }
     } else if (held(f, CONTROL_PROPELLER)) {
         if (open_exit_contact(f)) {
-            enter_state(r, facing_left ? 9 : 7, 5, face_flip);
+            enter_state(r, to_viewer, 5, face_flip);
             f->stop = true;
             return;
         }
         if (r->link >= 0) {
-            enter_state(r, facing_left ? 12 : 11, 9, face_flip);
+            enter_state(r, facing_left ? ROBOT_FLYING_LEFT : ROBOT_FLYING_RIGHT, 9, face_flip);
         }
     } else if (held(f, CONTROL_ACTION)) {
-        enter_state(r, facing_left ? 9 : 7, 5, face_flip);
+        enter_state(r, to_viewer, 5, face_flip);
     }
     approach(0, &r->angle, 1);
 }
@@ -88,7 +89,7 @@ static void walking(RobotFrame *f, bool left) {
         }
         ref_clear(&over);
         if (at_cabin) {
-            enter_state(r, 19, 5, 0);
+            enter_state(r, ROBOT_ENTERING_CABIN, 5, 0);
             approach(0, &r->angle, 1);
             return;
         }
@@ -97,24 +98,24 @@ static void walking(RobotFrame *f, bool left) {
     }
     int face_flip = left ? 1 : 0;
     if (!held(f, left ? CONTROL_LEFT : CONTROL_RIGHT)) {
-        enter_state(r, left ? 0 : 1, 0, face_flip);
+        enter_state(r, left ? ROBOT_STANDING_LEFT : ROBOT_STANDING_RIGHT, 0, face_flip);
     } else {
         footsteps(f);
         if (held(f, CONTROL_PROPELLER)) {
             if (open_exit_contact(f)) {
-                enter_state(r, 7, 5, face_flip);
+                enter_state(r, ROBOT_TURNING_RIGHT_TO_VIEWER, 5, face_flip);
                 f->stop = true;
                 return;
             }
             if (r->link >= 0) {
-                enter_state(r, left ? 12 : 11, 9, face_flip);
+                enter_state(r, left ? ROBOT_FLYING_LEFT : ROBOT_FLYING_RIGHT, 9, face_flip);
             }
         }
     }
     approach(0, &r->angle, 1);
 }
 
-static void turning(RobotFrame *f, int to_state, int anim, int flip) {
+static void turning(RobotFrame *f, RobotState to_state, int anim, int flip) {
     Entity *r = f->r;
     halve(r);
     if (anim_at_end(r)) {
@@ -146,10 +147,10 @@ static void flying(RobotFrame *f, bool left) {
             }
         }
         if (r->anim != 9) {
-            set_anim(r, 9);
+            restart_anim(r, 9);
         }
     } else if (f->landed) {
-        enter_state(r, left ? 0 : 1, 0, left ? 1 : 0);
+        enter_state(r, left ? ROBOT_STANDING_LEFT : ROBOT_STANDING_RIGHT, 0, left ? 1 : 0);
         approach(r->param2 * 4, &r->angle, 2);
         return;
     } else {
@@ -194,7 +195,9 @@ static void arriving(RobotFrame *f) {
     }
     if (anim_at_end(r)) {
         r->fade = 0;
-        r->state = 2;
+        // With its own animation, so the arrival picture is not shown for
+        // one more frame.
+        enter_state(r, ROBOT_STANDING, 1, 0);
     }
 }
 
@@ -214,10 +217,10 @@ static void leaving(RobotFrame *f) {
     Entity *pad = contact_of_kind(f, KIND_TIMEPAD);
     if (!pad) {
         if (f->present) {
-            enter_state(r, 2, 1, 0);
+            enter_state(r, ROBOT_STANDING, 1, 0);
             r->fade = 0; // back in full view, not stuck half faded
         } else {
-            r->state = 13;
+            r->state = ROBOT_DISSOLVING;
             r->solid = 0;
         }
         return;
@@ -230,10 +233,11 @@ static void leaving(RobotFrame *f) {
         remove_robot(f);
         return;
     }
-    r->state = 16;
+    r->state = ROBOT_WARPING;
     play.warp_factor = 0.1f;
     r->image = 443;
     r->anim = NO_ANIM;
+    r->anim_tick = 0;
     r->solid = 0;
     r->param3 = pad->param1;
     play_effect(nullptr, 7, 1000, 1.0f, true, false);
@@ -255,8 +259,7 @@ static void entering_cabin(RobotFrame *f) {
     Entity *r = f->r;
     r->param2 = 0;
     if (anim_at_end(r)) {
-        r->state = 20;
-        set_anim(r, 1);
+        enter_state(r, ROBOT_IN_CABIN, 1, 0);
         r->counter3 = 0;
         play_effect(r, 26, 800, 1.0f, false, false);
     }
@@ -302,59 +305,59 @@ void robot_facing_viewer(RobotFrame *f);
 
 void robot_state_step(RobotFrame *f) {
     switch (f->r->state) {
-    case 0:
+    case ROBOT_STANDING_LEFT:
         standing_side(f, true);
         break;
-    case 1:
+    case ROBOT_STANDING_RIGHT:
         standing_side(f, false);
         break;
-    case 2:
+    case ROBOT_STANDING:
         robot_facing_viewer(f);
         break;
-    case 3:
+    case ROBOT_WALKING_LEFT:
         walking(f, true);
         break;
-    case 4:
+    case ROBOT_WALKING_RIGHT:
         walking(f, false);
         break;
-    case 5:
-    case 8:
-        turning(f, 1, 0, 0);
+    case ROBOT_TURNING_LEFT_TO_RIGHT:
+    case ROBOT_TURNING_VIEWER_TO_RIGHT:
+        turning(f, ROBOT_STANDING_RIGHT, 0, 0);
         break;
-    case 6:
-    case 10:
-        turning(f, 0, 0, 1);
+    case ROBOT_TURNING_RIGHT_TO_LEFT:
+    case ROBOT_TURNING_VIEWER_TO_LEFT:
+        turning(f, ROBOT_STANDING_LEFT, 0, 1);
         break;
-    case 7:
-    case 9:
-        turning(f, 2, 1, 0);
+    case ROBOT_TURNING_RIGHT_TO_VIEWER:
+    case ROBOT_TURNING_LEFT_TO_VIEWER:
+        turning(f, ROBOT_STANDING, 1, 0);
         break;
-    case 11:
+    case ROBOT_FLYING_RIGHT:
         flying(f, false);
         break;
-    case 12:
+    case ROBOT_FLYING_LEFT:
         flying(f, true);
         break;
-    case 13:
+    case ROBOT_DISSOLVING:
         dissolving(f);
         break;
-    case 14:
+    case ROBOT_ARRIVING:
         arriving(f);
         break;
-    case 15:
+    case ROBOT_LEAVING_BY_PAD:
         leaving(f);
         break;
-    case 16:
+    case ROBOT_WARPING:
         warping(f);
         break;
-    case 17:
-    case 18:
+    case ROBOT_BOOTH_START:
+    case ROBOT_FLYING_IN:
         robot_start_step(f);
         break;
-    case 19:
+    case ROBOT_ENTERING_CABIN:
         entering_cabin(f);
         break;
-    case 20:
+    case ROBOT_IN_CABIN:
         inside_cabin(f);
         break;
     default:

@@ -2,6 +2,7 @@
 
 #include "frame/random.h"
 #include "sim/movement.h"
+#include "sim/robot.h"
 #include "sim/time_travel.h"
 #include "world/effects.h"
 #include "world/entity.h"
@@ -23,18 +24,21 @@ static void pad_sound(const Entity *pad, int sound, int freq) {
     play_effect(pad, sound, freq, 1.0f, false, false);
 }
 
+// No pad animation starts from its first frame: each one takes over the
+// tick of the one before, and the animation step wraps a tick that lies past
+// its end. So a power-up that follows a power-down starts 8 ticks in.
 static void animate(Entity *pad, int state, int anim) {
     pad->state = state;
     pad->image = NO_PICTURE;
     pad->anim = anim;
-    pad->anim_tick = 0;
 }
 
+// A fixed picture stops the animation step, so the tick waits here for the
+// next animation.
 static void rest(Entity *pad, int state, int picture) {
     pad->state = state;
     pad->image = picture;
     pad->anim = NO_ANIM;
-    pad->anim_tick = 0;
 }
 
 static bool signal_off(const Entity *pad) {
@@ -56,7 +60,7 @@ static bool ridden(const Entity *pad) {
     EntityRefList contacts;
     sweep_vertical(pad, -1, ModeSolid, &contacts);
     const Entity *first = contacts.head ? contacts.head->entity : nullptr;
-    bool on = first && first->kind == KIND_ROBOT && first->solid && first->state != 14;
+    bool on = first && first->kind == KIND_ROBOT && first->solid && first->state != ROBOT_ARRIVING;
     ref_clear(&contacts);
     return on;
 }

@@ -1,6 +1,7 @@
 #include "sim/track.h"
 
 #include "frame/fatal.h"
+#include "sim/robot_state.h"
 #include "world/entity.h"
 
 static TrackRecord *new_record(int frame, int hyper_tick, int controls) {
@@ -42,7 +43,7 @@ void append_track(Entity *robot, int frame, int hyper_tick, int controls) {
 }
 
 static void start_dissolving(Entity *robot) {
-    robot->state = 13;
+    robot->state = ROBOT_DISSOLVING;
     robot->solid = 0;
 }
 
@@ -82,7 +83,7 @@ int read_past_controls(Entity *robot, int frame) {
             start_dissolving(robot);
         }
     }
-    if (!node && robot->state != 13) {
+    if (!node && robot->state != ROBOT_DISSOLVING) {
         start_dissolving(robot);
     }
     return controls;

@@ -6,7 +6,14 @@
 
 constexpr int RIGHT_FIRING_OFFSET = 4;
 
+// A new turret animation takes over the tick of the one before (the
+// animation step wraps a tick past its end); only the raising starts from
+// its first frame.
 static void set_anim(Entity *t, int anim) {
+    t->anim = anim;
+}
+
+static void restart_anim(Entity *t, int anim) {
     t->anim = anim;
     t->anim_tick = 0;
 }
@@ -56,7 +63,7 @@ void update_turret(Entity **ref) {
             // frame fires once and lowers it again.
             t->signal = t->link_mode == RECEIVER_ONE_SHOT ? SIGNAL_OFF : SIGNAL_NONE;
             t->state = TURRET_RAISING + offset;
-            set_anim(t, TURRET_ANIM_MOVING);
+            restart_anim(t, TURRET_ANIM_MOVING);
         }
         break;
     case TURRET_RAISING:

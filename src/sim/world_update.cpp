@@ -142,7 +142,7 @@ static void arrive_present_instance(int x, int y) {
         play_effect(r, 10, 500, 0.8f, false, false);
         r->x = 1000;
         r->y = 1000;
-        r->state = 74;
+        r->state = ROBOT_HIT;
         play.death_cause = DEATH_APHASIA;
         lose_present_robot();
         return;

@@ -2,6 +2,7 @@
 // it faces, or eases after the robot a replay follows; never shows anything
 // beyond the room.
 #include "frame/display.h"
+#include "sim/robot.h"
 #include "view/game_view.h"
 #include "view/view_state.h"
 #include "world/entity.h"
@@ -12,9 +13,15 @@ static constexpr int OFF_STAGE_X = 1500;
 
 static int lead_target(int robot_state) {
     switch (robot_state) {
-    case 0: case 3: case 5: case 9:
+    case ROBOT_STANDING_LEFT:
+    case ROBOT_WALKING_LEFT:
+    case ROBOT_TURNING_LEFT_TO_RIGHT:
+    case ROBOT_TURNING_LEFT_TO_VIEWER:
         return -128;
-    case 1: case 4: case 6: case 7:
+    case ROBOT_STANDING_RIGHT:
+    case ROBOT_WALKING_RIGHT:
+    case ROBOT_TURNING_RIGHT_TO_LEFT:
+    case ROBOT_TURNING_RIGHT_TO_VIEWER:
         return 128;
     default:
         return 0;
