@@ -179,7 +179,7 @@ TEST_F(Music, EveryFailureEndsWithItsOwnText) {
         {"restart refused",
          [] {
              play_music(6, 150, true);
-             stop_music();
+             mp3_stop(music.music_player); // the stream drops out by itself
              platform.refuse_streams = true;
              keep_music_playing(play.music_volume);
          },
@@ -279,6 +279,21 @@ TEST_F(Music, OneShotEndsAndKeepMusicPlayingStartsItAgainLooping) {
     size_t calls = platform.stream_log.size();
     keep_music_playing(play.music_volume);
     EXPECT_EQ(platform.stream_log.size(), calls);
+}
+
+// A dialog's "music stop", hyper-time and the end of an episode stop the
+// music on purpose: the play loop's keep_music_playing must not bring it
+// back before the next play_music does.
+TEST_F(Music, AStopOnPurposeHoldsUntilTheNextPlay) {
+    load_residents();
+    play_music(6, 150, true);
+    stop_music();
+    keep_music_playing(play.music_volume);
+    EXPECT_FALSE(music_playing());
+    play_music(6, 150, true);
+    mp3_stop(music.music_player); // now the stream drops out by itself
+    keep_music_playing(play.music_volume);
+    EXPECT_TRUE(music_playing());
 }
 
 TEST_F(Music, DisplaySwitchRestartsTheMusicAtTheCurrentVolume) {

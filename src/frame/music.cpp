@@ -138,6 +138,7 @@ void play_music(int track, int base, bool loop) {
     }
     music.music_player = player_for(track);
     music.music_base = base;
+    music.held = false;
     if (!mp3_play(music.music_player, MUSIC_BUFFER_BYTES, music_volume_for(base), MUSIC_CENTRE_PAN,
                   MUSIC_NORMAL_SPEED, loop)) {
         fatal("Fatal error 79786");
@@ -157,6 +158,7 @@ void set_music_base(int base) {
 }
 
 void stop_music() {
+    music.held = true;
     if (mp3_is_playing(music.music_player)) {
         mp3_stop(music.music_player);
     }
@@ -164,7 +166,7 @@ void stop_music() {
 
 void keep_music_playing(int base) {
     Mp3Stream *p = music.music_player;
-    if (!p || mp3_is_playing(p) || music_silent()) {
+    if (!p || music.held || mp3_is_playing(p) || music_silent()) {
         return;
     }
     if (!mp3_play(p, MUSIC_BUFFER_BYTES, music_volume_for(base), MUSIC_CENTRE_PAN,

@@ -24,6 +24,9 @@ struct MusicState {
     int streamed_track = NO_STREAMED_TRACK;
     Mp3Stream *music_player = nullptr; // the track most recently started
     int music_base = 0;
+    // Stopped on purpose (a dialog, hyper-time, the end of an episode):
+    // keep_music_playing leaves it silent until the next play_music.
+    bool held = false;
 };
 
 extern MusicState music;
@@ -48,7 +51,8 @@ void play_music(int track, int base, bool loop);
 void set_music_base(int base);
 void stop_music();
 // Restarts the current player, looping, at base volume `base` when it has
-// stopped (the play loop passes the episode's base volume).
+// stopped by itself (the play loop passes the episode's base volume); music
+// stopped with stop_music stays stopped.
 void keep_music_playing(int base);
 void poll_music();
 
