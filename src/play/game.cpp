@@ -28,11 +28,11 @@ void build_game_tables() {
 }
 
 void wire_game() {
-    sim_seams.show_hud = show_hud;
-    sim_seams.hide_hud = hide_hud;
-    sim_seams.show_gauge = show_gauge;
-    sim_seams.place_hyper_burst = place_hyper_burst;
-    sim_seams.start_hyper_burst = start_hyper_burst;
+    sim_seams.hud_show = show_hud;
+    sim_seams.hud_hide = hide_hud;
+    sim_seams.gauge_show = show_gauge;
+    sim_seams.burst_at = place_hyper_burst;
+    sim_seams.burst_start = start_hyper_burst;
 }
 
 void start_game() {

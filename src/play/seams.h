@@ -5,10 +5,10 @@
 #pragma once
 
 struct PlaySeams {
-    void (*update_records)();
-    bool (*load_replay_file)(const char *path);
-    void (*save_replay)();
-    void (*run_ending)();
+    void (*records_update)();
+    bool (*replay_load)(const char *path);
+    void (*replay_save)();
+    void (*ending)();
 };
 
 extern PlaySeams play_seams;

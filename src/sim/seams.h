@@ -10,17 +10,17 @@ struct Entity;
 
 struct SimSeams {
     // The HUD, asked by dialog commands and by hyper-time.
-    void (*show_hud)(int a);          // "hud show": a 0 also points at it
-    void (*hide_hud)();               // "hud hide"
-    void (*show_gauge)(int a);        // "gauge show": a 0 also points at it
-    void (*place_hyper_burst)(int x, int y);
-    void (*start_hyper_burst)();
+    void (*hud_show)(int a);          // "hud show": a 0 also points at it
+    void (*hud_hide)();               // "hud hide"
+    void (*gauge_show)(int a);        // "gauge show": a 0 also points at it
+    void (*burst_at)(int x, int y);
+    void (*burst_start)();
     // The records file.
-    bool (*has_time_record)(int episode);
-    bool (*milp_rescued_in)(int episode);
+    bool (*records_has_time)(int episode);
+    bool (*records_has_milp)(int episode);
     // The hidden memory game.
-    void (*step_memory_game)(Entity *robot);
-    void (*end_memory_game)(Entity *robot);
+    void (*memory_step)(Entity *robot);
+    void (*memory_end)(Entity *robot);
 };
 
 extern SimSeams sim_seams;
@@ -30,49 +30,49 @@ void reset_sim_seams();
 
 // Unset, the HUD does not move.
 inline void request_show_hud(int a) {
-    if (sim_seams.show_hud) {
-        sim_seams.show_hud(a);
+    if (sim_seams.hud_show) {
+        sim_seams.hud_show(a);
     }
 }
 inline void request_hide_hud() {
-    if (sim_seams.hide_hud) {
-        sim_seams.hide_hud();
+    if (sim_seams.hud_hide) {
+        sim_seams.hud_hide();
     }
 }
 inline void request_show_gauge(int a) {
-    if (sim_seams.show_gauge) {
-        sim_seams.show_gauge(a);
+    if (sim_seams.gauge_show) {
+        sim_seams.gauge_show(a);
     }
 }
 inline void request_hyper_burst_at(int x, int y) {
-    if (sim_seams.place_hyper_burst) {
-        sim_seams.place_hyper_burst(x, y);
+    if (sim_seams.burst_at) {
+        sim_seams.burst_at(x, y);
     }
 }
 inline void request_hyper_burst() {
-    if (sim_seams.start_hyper_burst) {
-        sim_seams.start_hyper_burst();
+    if (sim_seams.burst_start) {
+        sim_seams.burst_start();
     }
 }
 
 // Without the records file no episode has a record and no Milp was ever
 // rescued.
 inline bool episode_has_record(int episode) {
-    return sim_seams.has_time_record && sim_seams.has_time_record(episode);
+    return sim_seams.records_has_time && sim_seams.records_has_time(episode);
 }
 inline bool milp_rescued_in(int episode) {
-    return sim_seams.milp_rescued_in && sim_seams.milp_rescued_in(episode);
+    return sim_seams.records_has_milp && sim_seams.records_has_milp(episode);
 }
 
 // Without the memory game holding the action control on plain ground does
 // nothing.
 inline void step_memory_game(Entity *robot) {
-    if (sim_seams.step_memory_game) {
-        sim_seams.step_memory_game(robot);
+    if (sim_seams.memory_step) {
+        sim_seams.memory_step(robot);
     }
 }
 inline void end_memory_game(Entity *robot) {
-    if (sim_seams.end_memory_game) {
-        sim_seams.end_memory_game(robot);
+    if (sim_seams.memory_end) {
+        sim_seams.memory_end(robot);
     }
 }

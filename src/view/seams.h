@@ -11,8 +11,8 @@ struct BestRecord {
 };
 
 struct ViewSeams {
-    bool (*read_best_record)(int episode, bool ticks_mode, BestRecord *out);
-    void (*draw_replay_overlay)();
+    bool (*records_best)(int episode, bool ticks_mode, BestRecord *out);
+    void (*replay_overlay)();
 };
 
 extern ViewSeams view_seams;
@@ -23,12 +23,12 @@ void reset_view_seams();
 // Without the records file no episode has a best result: the best panel
 // shows none.
 inline bool read_best_record(int episode, bool ticks_mode, BestRecord *out) {
-    return view_seams.read_best_record && view_seams.read_best_record(episode, ticks_mode, out);
+    return view_seams.records_best && view_seams.records_best(episode, ticks_mode, out);
 }
 
 // Without the replay viewer nothing is drawn over a watched replay.
 inline void draw_replay_overlay() {
-    if (view_seams.draw_replay_overlay) {
-        view_seams.draw_replay_overlay();
+    if (view_seams.replay_overlay) {
+        view_seams.replay_overlay();
     }
 }
