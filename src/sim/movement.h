@@ -26,14 +26,59 @@ enum CollisionMode {
 
 // Boxes overlap when each begins strictly before the other ends on both
 // axes; boxes that only touch do not.
-bool overlaps_x(const Entity *a, const Entity *b);
-bool overlaps_y(const Entity *a, const Entity *b);
-bool overlaps(const Entity *a, const Entity *b);
+// They sit in the header because every sweep asks them of the whole world
+// list: inlined, a rewind's re-simulation runs markedly faster.
+inline bool overlaps_x(const Entity *a, const Entity *b) {
+    return a->x < b->x + b->width && b->x < a->x + a->width;
+}
+inline bool overlaps_y(const Entity *a, const Entity *b) {
+    return a->y < b->y + b->height && b->y < a->y + a->height;
+}
+inline bool overlaps(const Entity *a, const Entity *b) {
+    return overlaps_x(a, b) && overlaps_y(a, b);
+}
 // a stands exactly on top of b: a's bottom edge is b's top edge and the two
 // overlap horizontally.
-bool rests_on(const Entity *a, const Entity *b);
+inline bool rests_on(const Entity *a, const Entity *b) {
+    return a->y + a->height == b->y && overlaps_x(a, b);
+}
 
-bool passes_mode(const Entity *e, int mode);
+// Floor-like kinds: what debris bounces off and what the horizontal sweep
+// stops at, solid or not.
+inline bool is_structure_kind(int kind) {
+    switch (kind) {
+    case KIND_LIFT:
+    case KIND_WALL:
+    case KIND_TIMEPAD:
+    case KIND_FLOOR_BUTTON:
+    case KIND_CONVEYOR:
+    case KIND_HYPER_CHAMBER:
+    case KIND_SPECIMEN_JAR:
+    case KIND_TIME_BOMB:
+        return true;
+    default:
+        return false;
+    }
+}
+
+inline bool passes_mode(const Entity *e, int mode) {
+    switch (mode) {
+    case ModeSolid:
+        return e->solid;
+    case ModeStructure:
+        return is_structure_kind(e->kind);
+    case ModeSolidOrStopper:
+        return e->solid || e->kind == KIND_LIFT_STOPPER;
+    case ModeAny:
+        return true;
+    case ModeSolidOrNode:
+        return e->solid || e->kind == KIND_LOGIC_NODE;
+    case ModeSolidNoPads:
+        return e->solid && e->kind != KIND_TIMEPAD && e->kind != KIND_HYPER_CHAMBER;
+    default:
+        return false;
+    }
+}
 // Whether an area hit affects e. Heavy boxes (image 106) and energy cubes
 // only count when include_fragile is set.
 bool is_hittable(const Entity *e, bool include_fragile);

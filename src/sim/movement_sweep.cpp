@@ -46,7 +46,8 @@ int32_t sweep_vertical(const Entity *obj, int32_t dy, int mode, EntityRefList *c
     int32_t allowed = dy;
     int count = 0;
     for (Entity *e = world.head; e; e = e->next) {
-        if (e == obj || !passes_mode(e, mode) || !overlaps_x(obj, e) || !meets_moved_y(obj, dy, e)) {
+        // The box tests first: they turn away nearly every entity.
+        if (e == obj || !overlaps_x(obj, e) || !meets_moved_y(obj, dy, e) || !passes_mode(e, mode)) {
             continue;
         }
         if (dy < 0) {
@@ -71,7 +72,7 @@ int32_t sweep_horizontal(const Entity *obj, int32_t dx, EntityRefList *contacts)
     int32_t allowed = dx;
     int count = 0;
     for (Entity *e = world.head; e; e = e->next) {
-        if (e == obj || !passes_mode(e, ModeStructure) || !overlaps_y(obj, e) || !meets_moved_x(obj, dx, e)) {
+        if (e == obj || !overlaps_y(obj, e) || !meets_moved_x(obj, dx, e) || !passes_mode(e, ModeStructure)) {
             continue;
         }
         if (dx < 0) {
