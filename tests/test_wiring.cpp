@@ -8,9 +8,12 @@
 #include "frame/display.h"
 #include "frame/music.h"
 #include "frame/resources.h"
+#include "play/seams.h"
 #include "sim/dialog.h"
+#include "sim/seams.h"
 #include "sim/text_table.h"
 #include "view/hud.h"
+#include "view/seams.h"
 
 #include <functional>
 #include <set>
@@ -623,4 +626,39 @@ TEST_F(Wiring, TheTableNamesEveryCommandOnce) {
         EXPECT_EQ(named.count(op), 1u) << "op " << op;
     }
     EXPECT_EQ(named.size(), sizeof ALL / sizeof ALL[0]);
+}
+
+// The parts not built yet: the game wires what exists and leaves their seams
+// unset, so that each default shows and a part that lands is seen to land.
+TEST_F(Wiring, PartsNotBuiltYetAreUnsetAndShowTheirDefaults) {
+    wire_game();
+    EXPECT_NE(sim_seams.hud_show, nullptr);
+    EXPECT_NE(sim_seams.hud_hide, nullptr);
+    EXPECT_NE(sim_seams.gauge_show, nullptr);
+    EXPECT_NE(sim_seams.burst_at, nullptr);
+    EXPECT_NE(sim_seams.burst_start, nullptr);
+
+    EXPECT_EQ(sim_seams.records_has_time, nullptr);
+    EXPECT_EQ(sim_seams.records_has_milp, nullptr);
+    EXPECT_EQ(sim_seams.memory_step, nullptr);
+    EXPECT_EQ(sim_seams.memory_end, nullptr);
+    EXPECT_EQ(view_seams.records_best, nullptr);
+    EXPECT_EQ(view_seams.replay_overlay, nullptr);
+    EXPECT_EQ(play_seams.records_update, nullptr);
+    EXPECT_EQ(play_seams.replay_load, nullptr);
+    EXPECT_EQ(play_seams.replay_save, nullptr);
+    EXPECT_EQ(play_seams.ending, nullptr);
+
+    // No records: no episode finished, no Milp rescued, no best to beat,
+    // no new record; no replay files: none loads, a save says so.
+    EXPECT_FALSE(episode_has_record(1));
+    EXPECT_FALSE(milp_rescued_in(12));
+    BestRecord best;
+    EXPECT_FALSE(read_best_record(1, false, &best));
+    play.new_record = true;
+    update_records();
+    EXPECT_FALSE(play.new_record);
+    EXPECT_FALSE(load_replay_file("replays/Ep1_Replay1.dat"));
+    save_replay();
+    EXPECT_STREQ(play.replay_message, NO_REPLAY_SAVED);
 }
