@@ -6,3 +6,9 @@
 #pragma once
 
 #include "generated/asset_ids.h"
+
+// The image number that stands for no picture: an entity whose image is
+// NO_IMAGE shows its animation's frames, a frame_image of NO_IMAGE draws
+// nothing, a dialog panel holding it shows no portrait. It lies outside the
+// image table on purpose.
+constexpr int NO_IMAGE = 443;

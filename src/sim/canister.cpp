@@ -36,7 +36,7 @@ static void burst(Entity *c, int frame) {
     sim_srand((uint32_t)(c->x + frame + c->y));
     throw_sparks(10, c->x - 20, c->y - 20);
     play_effect(c, 11, 1000, 1.0f, false, false);
-    c->image = c->frame_image = 443;
+    c->image = c->frame_image = NO_IMAGE;
     c->push_x = c->push_y = 0.0f;
     c->solid = 0;
     c->param2 = CANISTER_FUSE;

@@ -45,7 +45,7 @@ static void signal_polyboxes(bool hidden_only, int signal) {
         if (e->kind != KIND_POLYBOX) {
             continue;
         }
-        if (hidden_only && !(e->anim == NO_ANIM && e->image == 443)) {
+        if (hidden_only && !(e->anim == NO_ANIM && e->image == NO_IMAGE)) {
             continue;
         }
         e->signal = signal;

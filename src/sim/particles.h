@@ -33,7 +33,7 @@ constexpr int SMOKE_IMAGE = 91;
 // Lightning progress that cancels a bolt still in flight.
 constexpr int LIGHTNING_CANCELLED = 999;
 
-// A particle of `state` at (x, y) showing `image` (443: none) with the
+// A particle of `state` at (x, y) showing `image` (NO_IMAGE: none) with the
 // image's size.
 Entity *create_particle(int state, int image, int x, int y);
 

@@ -235,7 +235,7 @@ static void leaving(RobotFrame *f) {
     }
     r->state = ROBOT_WARPING;
     play.warp_factor = 0.1f;
-    r->image = 443;
+    r->image = NO_IMAGE;
     r->anim = NO_ANIM;
     r->anim_tick = 0;
     r->solid = 0;

@@ -27,7 +27,7 @@ static void burst(Entity *b, int frame) {
     sim_srand((uint32_t)(b->x + b->y + frame));
     throw_sparks(10, b->x - 20, b->y - 20);
     play_effect(b, 11, 1000, 1.0f, false, false);
-    b->image = b->frame_image = 443;
+    b->image = b->frame_image = NO_IMAGE;
     b->subtype = 6;
     b->push_x = b->push_y = 0.0f;
     b->solid = 0;

@@ -10,7 +10,6 @@
 
 constexpr int PAD_PICTURE = 11;
 constexpr int DISABLED_PICTURE = 93;
-constexpr int NO_PICTURE = 443;
 
 enum TimepadAnim {
     ANIM_POWER_UP = 14,
@@ -29,7 +28,7 @@ static void pad_sound(const Entity *pad, int sound, int freq) {
 // its end. So a power-up that follows a power-down starts 8 ticks in.
 static void animate(Entity *pad, int state, int anim) {
     pad->state = state;
-    pad->image = NO_PICTURE;
+    pad->image = NO_IMAGE;
     pad->anim = anim;
 }
 

@@ -27,7 +27,7 @@ static void start_lowering(Entity *t, int offset) {
 
 static void fire(const Entity *t, bool right) {
     play_effect(t, 25, 1000, 0.5f, false, false);
-    Entity *s = create_particle(right ? PARTICLE_SHOT_RIGHT : PARTICLE_SHOT_LEFT, 443, right ? t->x + 20 : t->x + 5,
+    Entity *s = create_particle(right ? PARTICLE_SHOT_RIGHT : PARTICLE_SHOT_LEFT, NO_IMAGE, right ? t->x + 20 : t->x + 5,
                                 t->y + 14);
     s->width = 20;
     s->height = 20;

@@ -119,7 +119,7 @@ static void draw_faded(BITMAP *bmp, BITMAP *pic, const Entity *e, int sx, int sy
     restore_clip(bmp, c);
 }
 
-// Image 443 and anything else outside the table is no picture.
+// NO_IMAGE and anything else outside the table is no picture.
 static BITMAP *picture(int image) {
     return image >= 0 && image < IMAGE_COUNT ? res.images[image] : nullptr;
 }

@@ -48,7 +48,7 @@ void draw_ghost(const ViewTarget &t) {
     }
     for (const GhostImage &im : g[c].images) {
         if (im.frame_image < 0 || im.frame_image >= IMAGE_COUNT) {
-            continue; // 443: no picture
+            continue; // NO_IMAGE: no picture
         }
         BITMAP *pic = res.images[im.frame_image];
         int sx = im.x - t.origin_x + ROBOT_DRAW_DX;
