@@ -2,6 +2,7 @@
 // shrink away.
 #include "sim/particles.h"
 
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "world/effects.h"
 #include "world/image_size.h"
@@ -97,7 +98,7 @@ static void update_score(Entity *p) {
     }
     p->fade += 5;
     if (p->fade % 15 == 0) {
-        play_effect(nullptr, 58, 5 * p->fade + 300, 0.8f - p->fade / 255.0f, true, false);
+        play_effect(nullptr, SND_MEMORY_TONE, 5 * p->fade + 300, 0.8f - p->fade / 255.0f, true, false);
     }
 }
 
