@@ -44,7 +44,7 @@ TEST_F(Canister, DroppedTwoHundredPixelsBurstsThenBlastsFiveFramesLater) {
     // 190 px in 19 frames, lands on frame 20, bursts then or one frame on.
     int burst = burst_frame(can, 40);
     EXPECT_TRUE(burst == 20 || burst == 21) << burst;
-    EXPECT_EQ(can->image, 443);
+    EXPECT_EQ(can->image, NO_IMAGE);
     EXPECT_EQ(can->push_x, 0.0f);
     EXPECT_EQ(count_particles(39), 10);
     EXPECT_EQ(heard(11, 1000), 1);

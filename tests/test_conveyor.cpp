@@ -43,7 +43,7 @@ TEST_F(Conveyors, StoppedBeltStartsOnOnAndStopsOnOffWithItsPicture) {
     belt->signal = SIGNAL_TOGGLE;
     step(); // starts; carrying begins with the next frame
     EXPECT_EQ(belt->state, CONVEYOR_RUNNING);
-    EXPECT_EQ(belt->image, 443);
+    EXPECT_EQ(belt->image, NO_IMAGE);
     EXPECT_EQ(belt->signal, NO_SIGNAL);
     steps(4);
     EXPECT_EQ(box->x, 2452);
@@ -51,7 +51,7 @@ TEST_F(Conveyors, StoppedBeltStartsOnOnAndStopsOnOffWithItsPicture) {
     step(); // carries this frame, then stops on the picture it shows
     EXPECT_EQ(belt->state, CONVEYOR_STOPPED);
     EXPECT_EQ(belt->image, belt->frame_image);
-    EXPECT_NE(belt->image, 443);
+    EXPECT_NE(belt->image, NO_IMAGE);
     int x = box->x;
     steps(3);
     EXPECT_EQ(box->x, x);

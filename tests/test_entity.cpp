@@ -24,8 +24,8 @@ protected:
 TEST_F(WorldList, NewEntityHasItsStartValues) {
     Entity *e = create_entity(KIND_BOX);
     EXPECT_EQ(e->kind, KIND_BOX);
-    EXPECT_EQ(e->image, 443);
-    EXPECT_EQ(e->frame_image, 443);
+    EXPECT_EQ(e->image, NO_IMAGE);
+    EXPECT_EQ(e->frame_image, NO_IMAGE);
     EXPECT_EQ(e->anim, NO_ANIM);
     EXPECT_EQ(e->state, 110);
     EXPECT_EQ(e->signal, NO_SIGNAL);
@@ -187,7 +187,7 @@ TEST_F(Animations, FixedImageWinsAndNoAnimationDrawsNothing) {
     EXPECT_EQ(e.anim_tick, 0);
     Entity nothing;
     step_animation(&nothing);
-    EXPECT_EQ(nothing.frame_image, 443);
+    EXPECT_EQ(nothing.frame_image, NO_IMAGE);
 }
 
 TEST_F(Animations, TableMatchesItsFrameCounts) {

@@ -86,11 +86,15 @@ TEST_F(Hit, FragileThingsNeedIncludeFragile) {
         bool fragile, hittable;
     };
     const Case cases[] = {
-        {KIND_BOX, 8, false, true},         {KIND_BOX, 106, false, false},
-        {KIND_BOX, 106, true, true},        {KIND_WRONG_ENERGY_CUBE, 443, false, false},
-        {KIND_RIGHT_ENERGY_CUBE, 443, true, true}, {KIND_ROBOT, 443, false, true},
-        {KIND_POD, 443, false, true},       {KIND_WALL, 443, true, false},
-        {KIND_LIFT, 443, true, false},
+        {KIND_BOX, 8, false, true},
+        {KIND_BOX, 106, false, false},
+        {KIND_BOX, 106, true, true},
+        {KIND_WRONG_ENERGY_CUBE, NO_IMAGE, false, false},
+        {KIND_RIGHT_ENERGY_CUBE, NO_IMAGE, true, true},
+        {KIND_ROBOT, NO_IMAGE, false, true},
+        {KIND_POD, NO_IMAGE, false, true},
+        {KIND_WALL, NO_IMAGE, true, false},
+        {KIND_LIFT, NO_IMAGE, true, false},
     };
     for (const Case &c : cases) {
         Entity e;
@@ -195,7 +199,7 @@ TEST_F(Hit, EnergyCubeReleasesSparksAndGlass) {
             sparks++;
             EXPECT_EQ(p->subtype, 13);
             EXPECT_EQ(p->param4, KIND_WRONG_ENERGY_CUBE);
-            EXPECT_EQ(p->image, 443);
+            EXPECT_EQ(p->image, NO_IMAGE);
             EXPECT_GE(std::abs(p->param1), 10);
             EXPECT_LE(std::abs(p->param1), 19);
             EXPECT_GE(std::abs(p->param2), 10);

@@ -25,13 +25,13 @@ struct LifeCase {
 TEST_F(Particles, EachStateExpiresWhenItsValuePassesItsLimit) {
     const LifeCase cases[] = {
         {"sparkle: fade +20 past 240", 35, 49, 0, 0, 0, 0, 13, 13},
-        {"flash: fade +45 past 255", 40, 443, 0, 0, 0, 0, 6, 6},
-        {"teleport flash", 48, 443, 0, 0, 0, 0, 6, 6},
+        {"flash: fade +45 past 255", 40, NO_IMAGE, 0, 0, 0, 0, 6, 6},
+        {"teleport flash", 48, NO_IMAGE, 0, 0, 0, 0, 6, 6},
         {"afterimage: fade +20 past 250", 41, 49, 0, 0, 0, 0, 13, 13},
         {"spinning fade: fade +10 past 250", 42, 70, 0, 0, 0, 0, 26, 26},
         {"falling spark: fade +20 past 250", 46, 254, -5, 2, 0, 0, 13, 13},
-        {"score: fade +10 past 250", 47, 443, 0, 0, 0, 0, 26, 26},
-        {"best score: fade +5 past 250", 47, 443, 0, 0, 1, 0, 51, 51},
+        {"score: fade +10 past 250", 47, NO_IMAGE, 0, 0, 0, 0, 26, 26},
+        {"best score: fade +5 past 250", 47, NO_IMAGE, 0, 0, 1, 0, 51, 51},
         {"shard: pops up, sways, fades", 49, 358, -4, 0, 0, 0, 40, 40},
         {"debris: fade +1, then +11 past 50", 34, 32, -10, 3, 0, 0, 68, 68},
         {"smoke: shrink +7..9 from 50", 38, 91, 0, 1, 0, 50, 6, 8},
@@ -52,13 +52,13 @@ TEST_F(Particles, EachStateExpiresWhenItsValuePassesItsLimit) {
 }
 
 TEST_F(Particles, TheIdleStateStays) {
-    create_particle(PARTICLE_IDLE, 443, 2400, 1300);
+    create_particle(PARTICLE_IDLE, NO_IMAGE, 2400, 1300);
     steps(300);
     EXPECT_EQ(count_particles(PARTICLE_IDLE), 1);
 }
 
 TEST_F(Particles, ANewBestScoreChimesEveryFifteenStepsOfFade) {
-    Entity *p = create_particle(PARTICLE_SCORE, 443, 2400, 1300);
+    Entity *p = create_particle(PARTICLE_SCORE, NO_IMAGE, 2400, 1300);
     p->param4 = 1;
     lifetime(PARTICLE_SCORE);
     // fade 15, 30, ..., 195: from 210 on the chime's volume, 0.8 - fade/255,

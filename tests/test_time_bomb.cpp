@@ -36,7 +36,7 @@ TEST_F(TimeBomb, ThreeSecondFuseBeepsTwiceBurstsAtMinusOneBlastsAtMinusSix) {
         }
         if (!burst && !b->solid) {
             burst = b->link;
-            EXPECT_EQ(b->image, 443);
+            EXPECT_EQ(b->image, NO_IMAGE);
             EXPECT_EQ(b->subtype, 6);
             EXPECT_EQ(count_particles(39), 10);
             EXPECT_GT(platform.sound_log.size(), before);

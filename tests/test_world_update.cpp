@@ -78,7 +78,7 @@ TEST_F(WorldUpdate, GammaWaveShuttersAndPolyboxEvents) {
     }
     EXPECT_EQ(shutter->signal, 72);
     std::vector<Entity *> polyboxes = of_kind(KIND_POLYBOX);
-    polyboxes[0]->image = 443;
+    polyboxes[0]->image = NO_IMAGE;
     step();
     EXPECT_EQ(polyboxes[0]->signal, 71); // hidden: anim 40, no image
     EXPECT_EQ(polyboxes[1]->signal, NO_SIGNAL);

@@ -11,11 +11,12 @@
 MusicState music;
 
 bool music_is_resident(int track) {
-    return track == 1 || track == 3 || track == 6;
+    return track == MUSIC_RESULTS || track == MUSIC_DEATH || track == MUSIC_TITLE;
 }
 
+// A resident track: loaded at start-up unless the game runs silent.
 bool music_available() {
-    return music.tracks[1].object != nullptr;
+    return music.tracks[MUSIC_RESULTS].object != nullptr;
 }
 
 // Without a sound card nothing is ever started and nothing here may end

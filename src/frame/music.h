@@ -1,6 +1,7 @@
-// Music tracks. Tracks 1, 3 and 6 stay resident with their own players; the
-// others are streamed one at a time, loaded when an episode starts or when
-// they are first played. Volumes follow the music setting (0..10).
+// Music tracks. The results, death and title tracks (MUSIC_RESULTS,
+// MUSIC_DEATH, MUSIC_TITLE) stay resident with their own players; the others
+// are streamed one at a time, loaded when an episode starts or when they are
+// first played. Volumes follow the music setting (0..10).
 #pragma once
 
 #include <allegro.h>

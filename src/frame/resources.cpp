@@ -63,12 +63,13 @@ void load_fonts() {
 // Priorities decide which effect loses its voice when all are busy: the
 // warp and the spoken warnings must never be cut by footsteps.
 static void set_sample_priorities() {
-    res.sounds[7]->priority = 210;
-    for (int n : {36, 37, 38, 39, 45, 53}) {
+    res.sounds[SND_TIME_WARP]->priority = 210;
+    for (int n : {SND_ONE_MINUTE_LEFT, SND_TWO_MINUTES_LEFT, SND_THIRTY_SECONDS_LEFT, SND_T_MINUS_0,
+                  SND_NO_ARRIVAL_LEFT, SND_CHECKPOINT_LOADED}) {
         res.sounds[n]->priority = 200;
     }
-    res.sounds[0]->priority = 100;
-    res.sounds[6]->priority = 90;
+    res.sounds[SND_PROPELLER]->priority = 100;
+    res.sounds[SND_FOOTSTEP]->priority = 90;
 }
 
 void load_sounds() {
@@ -121,8 +122,8 @@ void loading_step() {
         BITMAP *pic = res.loading_picture;
         pivot_sprite(bb, pic, 954 + 2 * res.swing_s, 690, pic->w / 2, pic->h / 2, itofix(res.swing_s));
     }
-    if (res.fonts[17]) {
-        textout_ex(bb, res.fonts[17], text, 900, 720, makecol(255, 255, 255), -1);
+    if (res.fonts[FONT_SMALL]) {
+        textout_ex(bb, res.fonts[FONT_SMALL], text, 900, 720, makecol(255, 255, 255), -1);
     }
     if (platform_headless()) {
         platform_present_headless(bb);

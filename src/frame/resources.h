@@ -3,13 +3,14 @@
 // loading screen.
 #pragma once
 
+#include "frame/asset_ids.h"
+
 #include <allegro.h>
 
 constexpr int IMAGE_COUNT = 442;
 constexpr int SOUND_COUNT = 72;
 constexpr int MUSIC_COUNT = 9;
 constexpr int FONT_COUNT = 23;
-constexpr int NO_IMAGE = 443;
 
 // sounds + music slots + images: the loading screen's 100 %
 constexpr int LOADING_STEPS = SOUND_COUNT + MUSIC_COUNT + IMAGE_COUNT;

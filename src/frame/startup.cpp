@@ -185,7 +185,7 @@ void run_intro() {
 
         BITMAP *bb = display.back_buffer;
         clear_to_color(bb, makecol(0, 0, 0));
-        BITMAP *splash = res.images[335];
+        BITMAP *splash = res.images[IMG_SPLASH];
         int left = 512 - splash->w / 2;
         int top = 384 - splash->h / 2;
         if (alpha < 255) {

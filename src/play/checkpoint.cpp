@@ -1,5 +1,6 @@
 #include "play/checkpoint.h"
 
+#include "frame/asset_ids.h"
 #include "frame/fatal.h"
 #include "frame/music.h"
 #include "play/loop_state.h"
@@ -40,7 +41,7 @@ void save_checkpoint() {
     checkpoint.milp_rescued = play.milp_rescued;
     start_checkpoint_banner();
     if (play.sounds_enabled && !counting_in_viewer()) {
-        play_direct(35, DIRECT_K_PLAY, 700);
+        play_direct(SND_SUCCESS_CHIME, DIRECT_K_PLAY, 700);
     }
     if (play.ticks_mode) {
         checkpoint.ticks_collected = play.ticks_collected;
@@ -151,6 +152,6 @@ void load_checkpoint() {
     start_curtain(-1);
     loop.state = LOOP_PLAYING;
     if (play.sounds_enabled && !counting_in_viewer()) {
-        play_direct(53, DIRECT_K_PLAY, 1000);
+        play_direct(SND_CHECKPOINT_LOADED, DIRECT_K_PLAY, 1000);
     }
 }

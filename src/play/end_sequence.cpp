@@ -1,5 +1,6 @@
 #include "play/end_sequence.h"
 
+#include "frame/asset_ids.h"
 #include "frame/music.h"
 #include "play/loop_state.h"
 #include "sim/dialog.h"
@@ -43,7 +44,7 @@ void advance_end_sequence() {
     slide_banners_out();
     if (z == 10 && !play.end_sequence_seen) {
         stop_music();
-        cue(19, 1200, 1.0f);
+        cue(SND_STINGER, 1200, 1.0f);
     }
     if (z == 61 && play.paradox_count == -1) {
         // The viewer in counting mode: the loop runs the rest of the
@@ -57,7 +58,7 @@ void advance_end_sequence() {
     // The board moves and sounds at the frame the jumps landed on.
     step_end_board();
     if (play.end_counter == 164 && !play.end_sequence_seen && !dialog_running()) {
-        loop_play_music(1, 255);
+        loop_play_music(MUSIC_RESULTS, 255);
         play.end_sequence_seen = true;
     }
 }

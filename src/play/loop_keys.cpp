@@ -65,7 +65,7 @@ static void next_game_speed() {
         session.game_speed = SPEED_PRECISION;
         break;
     }
-    cue(2, 1300, 0.6f);
+    cue(SND_CLICK, 1300, 0.6f);
     play.speed_banner = (int)session.game_speed;
     start_speed_banner();
 }
@@ -263,7 +263,7 @@ static void viewer_keys() {
         play.replay_paused = !play.replay_paused;
     } else if (key_pressed(KEY_SPACE) && play.timepad_present && !play.time_lock) {
         select_next_robot();
-        cue(1, 1000, 1.0f);
+        cue(SND_SWITCH_ON, 1000, 1.0f);
         view.marker_timer = 60;
     } else if (platform_key(KEY_R) && play.frame_counter > 10) {
         rewind_viewer();
@@ -295,11 +295,11 @@ static void replay_view_state() {
     if (enter_pressed() && play.timepad_present) {
         bool shown = view.instance_numbers_shown != 0;
         view.instance_numbers_shown = shown ? 0 : 180;
-        cue(42, shown ? 1100 : 1300, 1.0f);
+        cue(SND_TOGGLE, shown ? 1100 : 1300, 1.0f);
     }
     if (key_pressed(KEY_H) && play.hyper_chamber_present) {
         play.skip_hyper_time = !play.skip_hyper_time;
-        cue(42, play.skip_hyper_time ? 1100 : 1300, 1.0f);
+        cue(SND_TOGGLE, play.skip_hyper_time ? 1100 : 1300, 1.0f);
     }
     viewer_keys();
 }

@@ -1,5 +1,6 @@
 #include "play/loop_state.h"
 
+#include "frame/asset_ids.h"
 #include "frame/music.h"
 #include "view/game_view.h"
 #include "world/effects.h"
@@ -24,6 +25,6 @@ void loop_play_music(int track, int base) {
 void start_curtain(int direction) {
     start_wipe(direction);
     if (direction > 0) {
-        cue(20, 800, 0.5f);
+        cue(SND_CURTAIN, 800, 0.5f);
     }
 }

@@ -1,5 +1,6 @@
 #include "play/loop_steps.h"
 
+#include "frame/asset_ids.h"
 #include "frame/fatal.h"
 #include "frame/music.h"
 #include "frame/platform.h"
@@ -79,7 +80,7 @@ void run_music_cue() {
     }
     int ep = session.current_episode;
     if (play.music_cue == 100 && !play.dead) {
-        cue(19, 800, 1.0f);
+        cue(SND_STINGER, 800, 1.0f);
     }
     if (play.music_cue == 250 && !play.dead) {
         if (ep != 18 && ep != 21 && ep != 29) {
@@ -112,19 +113,19 @@ void announce_countdown() {
     case 1540:
     case 790:
     case 15:
-        cue(41, 1500, 1.0f);
+        cue(SND_WARNING_BEEP, 1500, 1.0f);
         break;
     case 3024:
-        cue(37, 1000, 1.0f);
+        cue(SND_TWO_MINUTES_LEFT, 1000, 1.0f);
         break;
     case 1524:
-        cue(36, 1000, 1.0f);
+        cue(SND_ONE_MINUTE_LEFT, 1000, 1.0f);
         break;
     case 774:
-        cue(38, 1000, 1.0f);
+        cue(SND_THIRTY_SECONDS_LEFT, 1000, 1.0f);
         break;
     case 0:
-        cue(39, 1000, 1.0f);
+        cue(SND_T_MINUS_0, 1000, 1.0f);
         break;
     default:
         break;
@@ -144,7 +145,7 @@ static void curtain_opened() {
         hud.gauge_slide = GAUGE_SLIDE_START;
     }
     if (play.external_replay) {
-        loop_play_music(1, 255);
+        loop_play_music(MUSIC_RESULTS, 255);
     }
 }
 
@@ -291,7 +292,7 @@ void travel_back() {
     append_track(r, play.frame_counter + 1, 0, MARK_DEPARTURE | MARK_HYPER_END);
     end_hyper_time(-1);
     world.present_robot = nullptr;
-    stop_effects(7); // the warp keeps sounding through the jump
+    stop_effects(SND_TIME_WARP); // the warp keeps sounding through the jump
     int target = play.travel_target;
     play.travel_seconds = (play.frame_counter - target + ARRIVAL_DELAY) / 25;
     start_travel_notice();

@@ -44,5 +44,5 @@ void run_pause() {
     }
     set_music_base(play.music_volume);
     // Silent while the paradox count of an end sequence is being watched.
-    play_direct(2, DIRECT_K_MENU, 1300);
+    play_direct(SND_CLICK, DIRECT_K_MENU, 1300);
 }

@@ -109,7 +109,7 @@ int begin_episode(const char *replay_file, int mode, bool ticks) {
     if (play.ticks_mode) {
         hud.ticks_slide = 0;
     }
-    cue(19, 1500, 1.0f);
+    cue(SND_STINGER, 1500, 1.0f);
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "sim/beam.h"
 
+#include "frame/asset_ids.h"
 #include "sim/movement.h"
 #include "sim/shutter.h"
 #include "sim/signals.h"
@@ -26,9 +27,9 @@ static void beam_entered(Entity *e) {
     int mode = e->link_mode;
     // Off-senders chime low, the rest high; the silent mode stays silent.
     if (mode == SENDER_OFF) {
-        play_effect(e, 30, 750, 1.0f, false, false);
+        play_effect(e, SND_BEAM_TONE, 750, 1.0f, false, false);
     } else if (mode != SENDER_TOGGLE_BOTH) {
-        play_effect(e, 30, 1250, 1.0f, false, false);
+        play_effect(e, SND_BEAM_TONE, 1250, 1.0f, false, false);
     }
     set_triggered(e, true);
     send_mode_value(e, beam_entry_value(mode));
@@ -38,7 +39,7 @@ static void beam_cleared(Entity *e) {
     set_triggered(e, false);
     int value = beam_leave_value(e->link_mode);
     if (value != SIGNAL_NONE) {
-        play_effect(e, 30, 750, 1.0f, false, false);
+        play_effect(e, SND_BEAM_TONE, 750, 1.0f, false, false);
         send_signal(e, value);
     }
 }

@@ -1,10 +1,10 @@
 #include "sim/box.h"
 
+#include "frame/asset_ids.h"
 #include "sim/movement.h"
 #include "world/effects.h"
 #include "world/play_state.h"
 
-constexpr int HEAVY_BOX_IMAGE = 106;
 constexpr int STATE_HIT = 74;
 
 bool fallen_out(const Entity *e) {
@@ -38,24 +38,24 @@ static bool landed_on_jar(const EntityRefList *contacts) {
 // Small, medium and large boxes thud at falling pitches; the heavy box
 // clanks. Landing on a specimen jar rings its glass instead.
 static void landing_sound(Entity *e, const EntityRefList *contacts) {
-    int sound = 5;
+    int sound = SND_THUD;
     int freq = 1000;
     switch (e->image) {
-    case 9:
+    case IMG_MEDIUM_BOX:
         freq = 750;
         break;
-    case 10:
+    case IMG_LARGE_BOX:
         freq = 500;
         break;
-    case HEAVY_BOX_IMAGE:
-        sound = 29;
+    case IMG_HEAVY_BOX:
+        sound = SND_HEAVY_THUMP;
         freq = 400;
         break;
     default:
         break;
     }
-    if (sound == 5 && landed_on_jar(contacts)) {
-        sound = 50;
+    if (sound == SND_THUD && landed_on_jar(contacts)) {
+        sound = SND_GLASS_CLINK;
     }
     play_effect(e, sound, freq, 1.0f, false, false);
 }
@@ -74,7 +74,7 @@ void update_box(Entity **ref) {
         if (e->param1 > 2) {
             landing_sound(e, &contacts);
         }
-        e->param1 = e->image == HEAVY_BOX_IMAGE ? 0 : -e->param1 / 5;
+        e->param1 = e->image == IMG_HEAVY_BOX ? 0 : -e->param1 / 5;
     }
     ref_clear(&contacts);
 }

@@ -1,5 +1,6 @@
 #include "sim/button.h"
 
+#include "frame/asset_ids.h"
 #include "sim/movement.h"
 #include "sim/signals.h"
 #include "world/effects.h"
@@ -30,7 +31,7 @@ void update_floor_button(Entity *e) {
         if (e->param1 == BUTTON_TRAVEL) {
             send_mode_value(e, button_press_value(e->link_mode));
             collect_ticks(e);
-            play_effect(e, 5, 700, 0.2f, false, false);
+            play_effect(e, SND_THUD, 700, 0.2f, false, false);
         }
         return;
     }

@@ -1,5 +1,6 @@
 #include "sim/canister.h"
 
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "sim/box.h"
 #include "sim/hazards.h"
@@ -35,8 +36,8 @@ Entity *create_canister(int x, int y, int link) {
 static void burst(Entity *c, int frame) {
     sim_srand((uint32_t)(c->x + frame + c->y));
     throw_sparks(10, c->x - 20, c->y - 20);
-    play_effect(c, 11, 1000, 1.0f, false, false);
-    c->image = c->frame_image = 443;
+    play_effect(c, SND_EXPLOSION, 1000, 1.0f, false, false);
+    c->image = c->frame_image = NO_IMAGE;
     c->push_x = c->push_y = 0.0f;
     c->solid = 0;
     c->param2 = CANISTER_FUSE;
@@ -47,7 +48,7 @@ static void burst(Entity *c, int frame) {
 // to 50.
 static void land(Entity *c) {
     if (c->param1 > 2) {
-        play_effect(c, 46, 1200, 1.0f, false, false);
+        play_effect(c, SND_CANISTER_HEAT, 1200, 1.0f, false, false);
         c->param2 += 14 * c->param1;
         if (c->param2 > MAX_HEAT) {
             c->param2 = MAX_HEAT;

@@ -3,9 +3,10 @@
 // after the burst.
 #pragma once
 
+#include "frame/asset_ids.h"
 #include "world/entity.h"
 
-constexpr int CANISTER_IMAGE = 167;
+constexpr int CANISTER_IMAGE = IMG_CANISTER;
 constexpr int CANISTER_START_HEAT = 50;
 // Frames from the burst to the blast.
 constexpr int CANISTER_FUSE = 5;

@@ -19,7 +19,7 @@ static void conveyor_stopped(Entity *e) {
     if (signal_opens(heeded_signal(e))) {
         consume_signal(e);
         e->state = CONVEYOR_RUNNING;
-        e->image = 443;
+        e->image = NO_IMAGE;
     }
 }
 

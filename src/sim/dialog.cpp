@@ -1,5 +1,6 @@
 #include "sim/dialog.h"
 
+#include "frame/asset_ids.h"
 #include "frame/music.h"
 #include "frame/platform.h"
 #include "frame/random.h"
@@ -162,7 +163,7 @@ static void start_step(DialogStep *s) {
     switch (s->op) {
     case OP_PORTRAIT_IN:
         if (s->a == 0) {
-            sound(16, 1000, 1.0f);
+            sound(SND_PORTRAIT_IN, 1000, 1.0f);
             p->portrait_a = s->b;
             p->portrait_a_size = 0;
         } else {
@@ -172,7 +173,7 @@ static void start_step(DialogStep *s) {
         break;
     case OP_PORTRAIT_OUT:
         if (s->a == 0) {
-            sound(15, 1000, 0.8f);
+            sound(SND_PORTRAIT_OUT, 1000, 0.8f);
             p->portrait_a_size = 100;
         } else {
             p->portrait_b_size = 100;
@@ -182,11 +183,11 @@ static void start_step(DialogStep *s) {
         p->wait_left = s->a;
         break;
     case OP_BOX_IN:
-        sound(14, 1000, 0.8f);
+        sound(SND_WHOOSH, 1000, 0.8f);
         p->box_size = 0;
         break;
     case OP_BOX_OUT:
-        sound(14, 800, 0.8f);
+        sound(SND_WHOOSH, 800, 0.8f);
         p->box_size = 100;
         break;
     case OP_SAY:
@@ -275,7 +276,7 @@ static bool shrink(int *size) {
 }
 
 static void blackout_off() {
-    sound(42, 1000, 1.0f);
+    sound(SND_TOGGLE, 1000, 1.0f);
     dialog.blackout = false;
 }
 
@@ -333,7 +334,7 @@ static bool frame_step(DialogStep *s, SpeechPanel *p) {
         schedule(frame + (s->b == EVENT_SIGNAL_BREAK ? 3 : 2), s->b, s->a);
         return true;
     case OP_BLACKOUT_ON:
-        sound(42, 800, 1.0f);
+        sound(SND_TOGGLE, 800, 1.0f);
         dialog.blackout = true;
         return true;
     case OP_BLACKOUT_OFF:
@@ -482,7 +483,7 @@ bool skip_dialog_by_key() {
         return false;
     }
     dialog.dialog_skip = true;
-    sound(2, 1300, 0.6f);
+    sound(SND_CLICK, 1300, 0.6f);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // from it (view/dialog_draw.h).
 #pragma once
 
+#include "frame/asset_ids.h"
 #include "sim/dialog_data.h"
 
 struct Entity;
@@ -12,7 +13,6 @@ struct Entity;
 constexpr int NO_DIALOG_STARTED = -1;
 constexpr int DIALOG_ABANDONED = 99; // after a loss or a checkpoint-load request
 constexpr int DIALOG_FLAG_COUNT = 100;
-constexpr int DIALOG_NO_PORTRAIT = 443;
 constexpr int DIALOG_PANELS = 2;
 
 enum DialogOp {
@@ -56,8 +56,8 @@ struct DialogStep {
 };
 
 struct SpeechPanel {
-    int portrait_a = DIALOG_NO_PORTRAIT;
-    int portrait_b = DIALOG_NO_PORTRAIT;
+    int portrait_a = NO_IMAGE; // none on the panel yet
+    int portrait_b = NO_IMAGE;
     int portrait_a_size = 0; // 0..100
     int portrait_b_size = 0;
     int box_size = 0;

@@ -1,12 +1,12 @@
 #include "sim/dispenser.h"
 
+#include "frame/asset_ids.h"
 #include "sim/canister.h"
 #include "sim/movement.h"
 #include "sim/signals.h"
 #include "world/effects.h"
 #include "world/image_size.h"
 
-constexpr int SMALL_BOX_IMAGE = 8;
 // New things come out lit and fade to normal as they fall.
 constexpr int FRESH_FADE = -254;
 
@@ -33,7 +33,7 @@ static bool mouth_blocked(const Entity *d) {
 }
 
 static void drop(const Entity *d, int frame) {
-    play_effect(d, 31, 1000, 0.5f, false, false);
+    play_effect(d, SND_DROP, 1000, 0.5f, false, false);
     if (d->counter3 == 1) {
         create_canister(d->x, d->y, frame)->fade = FRESH_FADE;
         return;
@@ -41,8 +41,8 @@ static void drop(const Entity *d, int frame) {
     Entity *b = create_entity(KIND_BOX);
     b->x = d->x;
     b->y = d->y;
-    b->image = b->frame_image = SMALL_BOX_IMAGE;
-    image_size(SMALL_BOX_IMAGE, &b->width, &b->height);
+    b->image = b->frame_image = IMG_SMALL_BOX;
+    image_size(IMG_SMALL_BOX, &b->width, &b->height);
     b->push_x = b->push_y = 0.9f;
     b->solid = 1;
     b->link = frame;

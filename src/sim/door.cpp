@@ -1,5 +1,6 @@
 #include "sim/door.h"
 
+#include "frame/asset_ids.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
 #include "sim/signals.h"
@@ -36,7 +37,7 @@ static void door_closed(Entity *e) {
     e->signal = e->link_mode == RECEIVER_ONE_SHOT ? SIGNAL_OFF : SIGNAL_NONE;
     e->state = DOOR_OPENING;
     restart_door_anim(e, ANIM_DOOR_OPENING);
-    play_effect(e, 22, 1100, 1.0f, false, false);
+    play_effect(e, SND_DOOR_START, 1100, 1.0f, false, false);
 }
 
 static void door_opening(Entity *e) {
@@ -46,7 +47,7 @@ static void door_opening(Entity *e) {
     e->state = DOOR_OPEN;
     set_door_anim(e, ANIM_DOOR_OPEN);
     e->height = 0;
-    play_effect(e, 23, 800, 0.7f, false, false);
+    play_effect(e, SND_DOOR_OPEN, 800, 0.7f, false, false);
 }
 
 static void door_open(Entity *e) {
@@ -61,7 +62,7 @@ static void door_open(Entity *e) {
     e->height = DOOR_HEIGHT;
     hit_area(e, true, DEATH_DOOR, false, ModeSolid);
     collect_ticks(e);
-    play_effect(e, 22, 1000, 1.0f, false, false);
+    play_effect(e, SND_DOOR_START, 1000, 1.0f, false, false);
 }
 
 static void door_closing(Entity *e) {
@@ -70,13 +71,13 @@ static void door_closing(Entity *e) {
     }
     e->state = DOOR_CLOSED;
     set_door_anim(e, ANIM_DOOR_CLOSED);
-    play_effect(e, 24, 1000, 1.0f, false, false);
+    play_effect(e, SND_DOOR_SHUT, 1000, 1.0f, false, false);
 }
 
 static void throw_door_debris(const Entity *e) {
     for (int i = 0; i < 2; i++) {
         Entity *p = create_entity(KIND_EFFECT_PARTICLE);
-        p->image = 248;
+        p->image = IMG_DOOR_DEBRIS;
         p->x = e->x;
         p->y = e->y;
         make_debris(p);
@@ -86,7 +87,7 @@ static void throw_door_debris(const Entity *e) {
 static void door_broken(Entity *e) {
     if (e->anim == ANIM_DOOR_CLOSING && anim_at_end(e)) {
         set_door_anim(e, ANIM_DOOR_CLOSED);
-        play_effect(e, 24, 1000, 1.0f, false, false);
+        play_effect(e, SND_DOOR_SHUT, 1000, 1.0f, false, false);
     }
     // Once burst open the count rests: the door is scenery from then on.
     if (e->param4 >= DOOR_BURST_DONE) {
@@ -97,7 +98,7 @@ static void door_broken(Entity *e) {
         set_door_anim(e, ANIM_DOOR_OPEN);
         e->height = 0;
         e->param4 = DOOR_BURST_DONE;
-        play_effect(e, 11, 1000, 1.0f, false, false);
+        play_effect(e, SND_EXPLOSION, 1000, 1.0f, false, false);
         throw_door_debris(e);
     }
 }

@@ -1,5 +1,6 @@
 #include "sim/energy_cube.h"
 
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "sim/box.h"
 #include "world/effects.h"
@@ -35,7 +36,7 @@ void update_energy_cube(Entity **ref, int frame) {
     }
     if (fall_step(c, nullptr)) {
         if (c->param1 > 2) {
-            play_effect(c, 29, 300, 1.0f, false, false);
+            play_effect(c, SND_HEAVY_THUMP, 300, 1.0f, false, false);
         }
         c->param1 = 0;
     }

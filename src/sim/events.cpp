@@ -1,5 +1,6 @@
 #include "sim/events.h"
 
+#include "frame/asset_ids.h"
 #include "sim/dialog.h"
 #include "sim/hyper_time.h"
 #include "sim/robot.h"
@@ -35,7 +36,7 @@ static void open_shutters() {
     for (Entity *e = world.head; e; e = e->next) {
         if (e->subtype == 4) {
             e->signal = 72;
-            play_effect(e, 27, 800, 1.0f, false, false);
+            play_effect(e, SND_MACHINE_STOP, 800, 1.0f, false, false);
         }
     }
 }
@@ -45,7 +46,7 @@ static void signal_polyboxes(bool hidden_only, int signal) {
         if (e->kind != KIND_POLYBOX) {
             continue;
         }
-        if (hidden_only && !(e->anim == NO_ANIM && e->image == 443)) {
+        if (hidden_only && !(e->anim == NO_ANIM && e->image == NO_IMAGE)) {
             continue;
         }
         e->signal = signal;

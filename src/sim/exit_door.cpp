@@ -1,5 +1,6 @@
 #include "sim/exit_door.h"
 
+#include "frame/asset_ids.h"
 #include "sim/signals.h"
 #include "world/effects.h"
 #include "world/entity.h"
@@ -35,7 +36,7 @@ void update_exit_door(Entity *e) {
             consume_signal(e);
             e->state = EXIT_OPENING;
             set_exit_anim(e, ANIM_EXIT_OPENING);
-            play_effect(e, 22, 800, 1.0f, false, false);
+            play_effect(e, SND_DOOR_START, 800, 1.0f, false, false);
         }
         break;
     case EXIT_OPENING:
@@ -49,7 +50,7 @@ void update_exit_door(Entity *e) {
             consume_signal(e);
             e->state = EXIT_CLOSING;
             set_exit_anim(e, ANIM_EXIT_CLOSING);
-            play_effect(e, 22, 700, 1.0f, false, false);
+            play_effect(e, SND_DOOR_START, 700, 1.0f, false, false);
         }
         break;
     case EXIT_CLOSING:

@@ -1,5 +1,6 @@
 #include "sim/gamma.h"
 
+#include "frame/asset_ids.h"
 #include "sim/hazards.h"
 #include "sim/movement.h"
 #include "world/effects.h"
@@ -49,7 +50,7 @@ void update_gamma_wave(Entity **ref, int frame) {
     const Entity *watched = world.replay_view ? world.selected_robot : world.present_robot;
     if (watched && frame % 5 == 0) {
         // A hum that grows as the band comes nearer above or below.
-        play_effect(w, 33, 1000, 0.5f, false, true);
+        play_effect(w, SND_GAMMA_HUM, 1000, 0.5f, false, true);
     }
     w->y += gamma_wave_speed(session.current_episode);
     if (w->y > play.room_bottom + WAVE_GONE_DEPTH) {

@@ -1,5 +1,6 @@
 #include "sim/hyper_time.h"
 
+#include "frame/asset_ids.h"
 #include "frame/music.h"
 #include "sim/dialog.h"
 #include "sim/movement.h"
@@ -49,8 +50,8 @@ static void mark_silent_hyper_time(Entity *r) {
     p->draw_dy = r->draw_dy;
     p->state = 40;
     p->anim = 19;
-    p->frame_image = 173;
-    play_effect(r, 14, 1200, 1.0f, false, false);
+    p->frame_image = IMG_HYPER_FLASH_1;
+    play_effect(r, SND_WHOOSH, 1200, 1.0f, false, false);
 }
 
 void start_hyper_time(ScheduledEvent *ev) {
@@ -86,7 +87,7 @@ void start_hyper_time(ScheduledEvent *ev) {
     if (present || hyper_time_shown()) {
         centre_burst_on(r);
         request_hyper_burst();
-        play_effect(r, 47, 700, 1.0f, false, false);
+        play_effect(r, SND_HYPER_START, 700, 1.0f, false, false);
     }
     if (!present && (!world.replay_view || play.skip_hyper_time)) {
         mark_silent_hyper_time(r);
@@ -134,7 +135,7 @@ static void leave_afterimages(const Entity *r_offsets) {
         p->fade = 230 - 20 * i;
         p->state = 41;
         if (i == 0) {
-            play_effect(p, 14, 1200, 1.0f, false, false);
+            play_effect(p, SND_WHOOSH, 1200, 1.0f, false, false);
         }
     }
 }
@@ -150,9 +151,9 @@ void hyper_step() {
     if (present) {
         int left = play.hyper_length - play.hyper_clock;
         if (left == 142) {
-            play_effect(r, 41, 1500, 1.0f, false, false);
+            play_effect(r, SND_WARNING_BEEP, 1500, 1.0f, false, false);
         } else if (left == 125) {
-            play_effect(r, 56, 1000, 1.0f, false, false);
+            play_effect(r, SND_HYPER_FIVE_SECONDS, 1000, 1.0f, false, false);
         }
     }
     centre_burst_on(r);
@@ -182,7 +183,7 @@ void hyper_step() {
     }
     play.trail_count = 0;
     if (present || hyper_time_shown()) {
-        play_effect(nullptr, 48, 1000, 1.0f, true, false);
+        play_effect(nullptr, SND_HYPER_END, 1000, 1.0f, true, false);
         if (play.hyper_clock == -2 || play.hyper_clock == -3 || play.dead) {
             play.hyper_clock = -1;
         } else {

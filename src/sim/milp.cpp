@@ -1,5 +1,6 @@
 #include "sim/milp.h"
 
+#include "frame/asset_ids.h"
 #include "sim/exit_door.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
@@ -46,7 +47,7 @@ static void look_for_robot(Entity *e) {
     for (EntityRef *c = near.head; c; c = c->next) {
         if (c->entity->kind == KIND_ROBOT) {
             e->push_x = (float)c->entity->param4;
-            play_effect(e, 54, 1000, 1.0f, false, false);
+            play_effect(e, SND_MILP_CHIRP, 1000, 1.0f, false, false);
         }
     }
     ref_clear(&near);
@@ -96,7 +97,7 @@ static void follow_robot(Entity *e) {
         e->push_x = 0.0f;
         e->param2 = 0;
         e->param1 = 0;
-        play_effect(e, 54, 700, 1.0f, false, false);
+        play_effect(e, SND_MILP_CHIRP, 700, 1.0f, false, false);
         return;
     }
     e->param2 = steer(e->param2, e->x, r->x + follow_offset(r->state));
@@ -107,10 +108,10 @@ static void leave_spinning_glow(const Entity *e) {
     Entity *p = create_entity(KIND_EFFECT_PARTICLE);
     p->x = e->x;
     p->y = e->y;
-    p->image = 70;
-    p->frame_image = 70;
+    p->image = IMG_MILP;
+    p->frame_image = IMG_MILP;
     p->angle = e->angle;
-    image_size(70, &p->width, &p->height);
+    image_size(IMG_MILP, &p->width, &p->height);
     p->state = STATE_SPINNING_FADE;
 }
 
@@ -131,7 +132,7 @@ static void fly_home(Entity **ref) {
     door->push_y = 0.0f;
     door->state = EXIT_DEPARTED;
     leave_spinning_glow(e);
-    play_effect(e, 54, 1200, 1.0f, false, false);
+    play_effect(e, SND_MILP_CHIRP, 1200, 1.0f, false, false);
     destroy_entity(ref);
 }
 

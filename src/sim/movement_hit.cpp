@@ -3,6 +3,7 @@
 // A shatter seeds the simulation generator from the entity's own fields
 // first, so the same hit throws the same pieces in every replay; the
 // clock reseeds touch only the cosmetic generator.
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "sim/movement.h"
 #include "world/effects.h"
@@ -32,7 +33,7 @@ bool is_hittable(const Entity *e, bool include_fragile) {
     case KIND_POD:
         return true;
     case KIND_BOX:
-        return e->image != 106 || include_fragile;
+        return e->image != IMG_HEAVY_BOX || include_fragile;
     case KIND_WRONG_ENERGY_CUBE:
     case KIND_RIGHT_ENERGY_CUBE:
         return include_fragile;
@@ -91,7 +92,7 @@ static void throw_pieces(const Entity *from, int image, int count) {
 }
 
 static void throw_glass(const Entity *from) {
-    static const int GLASS[3][2] = {{197, 3}, {198, 6}, {199, 10}};
+    static const int GLASS[3][2] = {{IMG_GLASS_LARGE, 3}, {IMG_GLASS_MEDIUM, 6}, {IMG_GLASS_SMALL, 10}};
     for (const auto &g : GLASS) {
         for (int i = 0; i < g[1]; i++) {
             Entity *p = throw_piece(from, g[0]);
@@ -107,17 +108,17 @@ static void park(Entity *e) {
 }
 
 static void shatter_box(Entity *e) {
-    play_effect(e, 11, 1000, 1.0f, true, false);
+    play_effect(e, SND_EXPLOSION, 1000, 1.0f, true, false);
     sim_srand((uint32_t)(e->link + e->y + e->x));
     int pieces = 0;
     switch (e->image) {
-    case 8: pieces = 3; break;
-    case 9: pieces = 6; break;
-    case 10: pieces = 10; break;
-    case 106: pieces = 4; break;
+    case IMG_SMALL_BOX: pieces = 3; break;
+    case IMG_MEDIUM_BOX: pieces = 6; break;
+    case IMG_LARGE_BOX: pieces = 10; break;
+    case IMG_HEAVY_BOX: pieces = 4; break;
     default: break;
     }
-    throw_pieces(e, e->image == 106 ? 107 : 32, pieces);
+    throw_pieces(e, e->image == IMG_HEAVY_BOX ? IMG_HEAVY_BOX_SPLINTER : IMG_BOX_SPLINTER, pieces);
     park(e);
 }
 
@@ -126,12 +127,17 @@ static void explode_robot(Entity *e) {
         int image, dx, dy, angle;
     };
     static const Piece PIECES[7] = {
-        {34, -10, -2, 0}, {33, -40, -20, 0}, {33, 20, -20, 128}, {35, -10, 20, 0},
-        {36, -20, 22, 0}, {36, 0, 20, 128}, {37, -10, 30, 0},
+        {IMG_ROBOT_DEBRIS_TOP, -10, -2, 0},
+        {IMG_ROBOT_DEBRIS_PROPELLER, -40, -20, 0},
+        {IMG_ROBOT_DEBRIS_PROPELLER, 20, -20, 128},
+        {IMG_ROBOT_DEBRIS_BODY, -10, 20, 0},
+        {IMG_ROBOT_DEBRIS_LEG, -20, 22, 0},
+        {IMG_ROBOT_DEBRIS_LEG, 0, 20, 128},
+        {IMG_ROBOT_DEBRIS_BASE, -10, 30, 0},
     };
     // Positioned at the robot and heard even with no listener; play_effect
     // pans and attenuates it and keeps it at 20 or more while on screen.
-    play_effect(e, 11, 1000, 1.0f, true, false);
+    play_effect(e, SND_EXPLOSION, 1000, 1.0f, true, false);
     sim_srand((uint32_t)(e->y + e->x));
     for (const Piece &pc : PIECES) {
         Entity *p = create_entity(KIND_EFFECT_PARTICLE);
@@ -147,7 +153,7 @@ static void explode_robot(Entity *e) {
 static void shatter_jar(Entity *e) {
     sim_srand((uint32_t)(e->counter1 + e->y + e->x));
     throw_glass(e);
-    play_effect(e, 52, 1500, 1.0f, true, false);
+    play_effect(e, SND_GLASS_SHATTER, 1500, 1.0f, true, false);
     park(e);
 }
 
@@ -156,7 +162,7 @@ static void break_node(Entity *e) {
     if (e->state != STATE_NODE_SPINNING) {
         return;
     }
-    throw_pieces(e, 236, 4);
+    throw_pieces(e, IMG_NODE_DEBRIS, 4);
     e->state = STATE_NODE_HIT; // goes dark; the node itself stays
 }
 
@@ -179,13 +185,13 @@ static void throw_energy_sparks(const Entity *cube) {
 }
 
 static void shatter_cube(Entity *e) {
-    play_effect(nullptr, 11, 1000, 1.0f, true, false);
+    play_effect(nullptr, SND_EXPLOSION, 1000, 1.0f, true, false);
     sim_srand((uint32_t)(e->link + e->y + e->x));
     throw_energy_sparks(e);
-    throw_pieces(e, 253, 4);
+    throw_pieces(e, IMG_CUBE_DEBRIS, 4);
     throw_glass(e);
     // Unpositioned at full volume: play_effect with no source.
-    play_effect(nullptr, 52, 1500, 1.0f, true, false);
+    play_effect(nullptr, SND_GLASS_SHATTER, 1500, 1.0f, true, false);
     park(e);
 }
 

@@ -2,6 +2,7 @@
 // shrink away.
 #include "sim/particles.h"
 
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "world/effects.h"
 #include "world/image_size.h"
@@ -14,7 +15,7 @@ Entity *create_particle(int state, int image, int x, int y) {
     p->y = y;
     p->image = image;
     p->frame_image = image;
-    if (image != 443) {
+    if (image != NO_IMAGE) {
         image_size(image, &p->width, &p->height);
     }
     return p;
@@ -29,7 +30,7 @@ void throw_sparks(int count, int x, int y) {
 }
 
 Entity *create_lightning(int sx, int sy, int tx, int ty, int progress) {
-    Entity *l = create_particle(PARTICLE_LIGHTNING, 443, play.room_left, play.room_top);
+    Entity *l = create_particle(PARTICLE_LIGHTNING, NO_IMAGE, play.room_left, play.room_top);
     // The box covers the room so that the view always draws it.
     l->width = play.room_right - play.room_left;
     l->height = play.room_bottom - play.room_top;
@@ -97,7 +98,7 @@ static void update_score(Entity *p) {
     }
     p->fade += 5;
     if (p->fade % 15 == 0) {
-        play_effect(nullptr, 58, 5 * p->fade + 300, 0.8f - p->fade / 255.0f, true, false);
+        play_effect(nullptr, SND_MEMORY_TONE, 5 * p->fade + 300, 0.8f - p->fade / 255.0f, true, false);
     }
 }
 

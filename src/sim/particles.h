@@ -7,6 +7,7 @@
 // own position and the frame, so the same pieces bounce the same way.
 #pragma once
 
+#include "frame/asset_ids.h"
 #include "world/entity.h"
 
 enum ParticleState {
@@ -28,12 +29,12 @@ enum ParticleState {
     PARTICLE_SHARD = 49,
 };
 
-constexpr int SPARK_IMAGE = 171;
-constexpr int SMOKE_IMAGE = 91;
+constexpr int SPARK_IMAGE = IMG_SPARK;
+constexpr int SMOKE_IMAGE = IMG_SMOKE_PUFF;
 // Lightning progress that cancels a bolt still in flight.
 constexpr int LIGHTNING_CANCELLED = 999;
 
-// A particle of `state` at (x, y) showing `image` (443: none) with the
+// A particle of `state` at (x, y) showing `image` (NO_IMAGE: none) with the
 // image's size.
 Entity *create_particle(int state, int image, int x, int y);
 

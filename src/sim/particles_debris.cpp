@@ -1,6 +1,7 @@
 // Debris and shards: the pieces things break into. Debris falls, bounces off
 // floor-like things and settles flat; a shard pops up and then sinks,
 // swaying like a leaf.
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "sim/movement.h"
 #include "sim/particles.h"
@@ -15,11 +16,11 @@ static int wrap256(int a) {
 // everything else clicks on every bounce.
 static void bounce_sound(Entity *p) {
     if (p->param4 != 1) {
-        play_effect(p, 5, 2000, 0.2f, false, false);
+        play_effect(p, SND_THUD, 2000, 0.2f, false, false);
         return;
     }
     if (rand_below(5) == 0) {
-        play_effect(p, 50, 2000, 0.2f, false, false);
+        play_effect(p, SND_GLASS_CLINK, 2000, 0.2f, false, false);
         if (p->fade < 51) {
             p->fade = 51;
         }

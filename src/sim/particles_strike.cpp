@@ -1,5 +1,6 @@
 // The particles that matter to play: the turret shot, the lift core's
 // lightning and the energy spark of a broken cube.
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "sim/dialog.h"
 #include "sim/hazards.h"
@@ -31,7 +32,7 @@ void update_shot(Entity **ref) {
     int puff_x = right ? s->x - 10 : s->x - 16;
     smoke_puff(puff_x, s->y - 25, 0);
     smoke_puff(puff_x, s->y - 25, 0);
-    play_effect(s, 28, 1000, 1.0f, false, false);
+    play_effect(s, SND_IMPACT_TICK, 1000, 1.0f, false, false);
     destroy_entity(ref);
 }
 
@@ -50,7 +51,7 @@ static void strike_along(Entity *l) {
     strike_area(spark, HAZARD_LIGHTNING);
     collect_ticks(spark);
     if (progress % 10 == 0) {
-        play_effect(spark, 11, 1000, 1.0f, false, false);
+        play_effect(spark, SND_EXPLOSION, 1000, 1.0f, false, false);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "sim/robot.h"
 
+#include "frame/asset_ids.h"
 #include "frame/fatal.h"
 #include "frame/platform.h"
 #include "frame/random.h"
@@ -26,7 +27,7 @@ Entity *create_robot(int x, int y, TrackRecord *track, int instance) {
     r->anim = 10;
     r->anim_tick = 0;
     r->flip = 0;
-    r->frame_image = 22;
+    r->frame_image = IMG_ROBOT_MATERIALISE_1;
     r->state = ROBOT_ARRIVING;
     r->link = play.companion_flag ? ENERGY_SURPLUS : ENERGY_FULL;
     // Whatever stands where an instance arrives is destroyed, another
@@ -83,7 +84,7 @@ void restart_anim(Entity *r, int anim) {
 
 void propeller_sound(const RobotFrame *f) {
     if (even_beat(f)) {
-        play_effect(f->r, 0, 1000 - 20 * f->r->param1, 1.0f, false, false);
+        play_effect(f->r, SND_PROPELLER, 1000 - 20 * f->r->param1, 1.0f, false, false);
     }
 }
 
@@ -128,7 +129,7 @@ static bool lost_or_fallen(RobotFrame *f) {
     if (f->present) {
         if (fell) {
             play.death_cause = DEATH_FELL;
-            play_effect(r, 32, 1000, 1.0f, false, false);
+            play_effect(r, SND_FALL_OUT, 1000, 1.0f, false, false);
         }
         lose_present_robot();
     }
@@ -227,7 +228,7 @@ static void fall(RobotFrame *f) {
     if (allowed != speed) {
         if (speed >= 3) {
             bool on_jar = f->contacts.head && f->contacts.head->entity->kind == KIND_SPECIMEN_JAR;
-            play_effect(r, on_jar ? 50 : 5, 1000, 0.2f, false, false);
+            play_effect(r, on_jar ? SND_GLASS_CLINK : SND_THUD, 1000, 0.2f, false, false);
         }
         // A bounce of a fifth; below 5 px per frame it dies out.
         r->param1 = (int)(speed * -0.2);
@@ -276,8 +277,8 @@ static void emit_spark(const RobotFrame *f) {
     p->param2 = sim_rand() % 5 - 2;
     p->param1 = sim_rand() % 5 - 7;
     p->state = 46;
-    p->image = p->frame_image = 254;
-    image_size(254, &p->width, &p->height);
+    p->image = p->frame_image = IMG_SURPLUS_SPARK;
+    image_size(IMG_SURPLUS_SPARK, &p->width, &p->height);
     p->fade = r->fade;
     reseed_from_clock();
 }
@@ -290,7 +291,7 @@ static void emit_smoke(const RobotFrame *f) {
     p->y = r->y - 15;
     p->param2 = sim_rand() % 3 - 1;
     p->param1 = sim_rand() % 3 - 1;
-    p->image = p->frame_image = 49 + sim_rand() % 2;
+    p->image = p->frame_image = IMG_SPARKLE_A + sim_rand() % 2; // puff A or B
     image_size(p->image, &p->width, &p->height);
     p->state = 35;
     reseed_from_clock();

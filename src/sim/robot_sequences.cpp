@@ -1,5 +1,6 @@
 // The robot facing the viewer (where it uses pads, chambers, the exit and
 // the memory game) and the two scripted start sequences.
+#include "frame/asset_ids.h"
 #include "sim/dialog.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
@@ -56,10 +57,10 @@ static void leave_through_exit(RobotFrame *f, Entity *door) {
     Entity *fx = create_entity(KIND_ANIMATION_EFFECT);
     fx->x = door->x - 60;
     fx->y = door->y - 120;
-    fx->frame_image = 121;
-    image_size(121, &fx->width, &fx->height);
+    fx->frame_image = IMG_EXIT_DEPARTURE_1;
+    image_size(IMG_EXIT_DEPARTURE_1, &fx->width, &fx->height);
     fx->anim = 38;
-    play_effect(r, 14, 1300, 1.0f, false, false);
+    play_effect(r, SND_WHOOSH, 1300, 1.0f, false, false);
     if (f->present) {
         reach_exit(f->frame);
     } else {
@@ -89,13 +90,13 @@ static void lepton_inhibitor(const RobotFrame *f) {
     r->counter3++;
     switch (r->counter3) {
     case 2:
-        play_effect(nullptr, 2, 1200, 1.0f, true, false);
+        play_effect(nullptr, SND_CLICK, 1200, 1.0f, true, false);
         break;
     case 12:
-        play_effect(nullptr, 2, 1000, 1.0f, true, false);
+        play_effect(nullptr, SND_CLICK, 1000, 1.0f, true, false);
         break;
     case 22:
-        play_effect(nullptr, 2, 800, 1.0f, true, false);
+        play_effect(nullptr, SND_CLICK, 800, 1.0f, true, false);
         break;
     case 32:
         r->counter3 = 0;
@@ -153,7 +154,7 @@ static void booth_start(RobotFrame *f) {
     case 0:
         if (f->contacts.head) {
             bool on_jar = f->contacts.head->entity->kind == KIND_SPECIMEN_JAR;
-            play_effect(r, on_jar ? 50 : 5, 1000, 0.2f, false, false);
+            play_effect(r, on_jar ? SND_GLASS_CLINK : SND_THUD, 1000, 0.2f, false, false);
             r->param3 = 1;
             r->anim = 5; // the steps of the sequence keep the tick
             r->angle -= 15;
@@ -250,7 +251,7 @@ static void fly_in(RobotFrame *f) {
         r->anim = 9;
         float volume = (r->param3 - 50) / 50.0f;
         if (f->frame % 2 == 0 && volume > 0.0f) {
-            play_effect(r, 0, 1120, volume, false, false);
+            play_effect(r, SND_PROPELLER, 1120, volume, false, false);
         }
         r->counter2 = 1;
         r->counter3 = 0;
@@ -283,9 +284,9 @@ static void fly_in(RobotFrame *f) {
         fly_in_pulse(f);
         r->link--;
         if (r->link == 30 || r->link == 20 || r->link == 15) {
-            play_effect(r, 40, 10 * r->link + 400, 0.5f, false, false);
+            play_effect(r, SND_ENERGY_LOW, 10 * r->link + 400, 0.5f, false, false);
         } else if (r->link == 0) {
-            play_effect(r, 18, 1000, 1.0f, false, false);
+            play_effect(r, SND_PROPELLER_EMPTY, 1000, 1.0f, false, false);
         }
         if (r->link <= 0) {
             r->param3 = 0;

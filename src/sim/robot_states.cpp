@@ -1,5 +1,6 @@
 // The robot's state rules: one switch on the state code, run once per
 // frame after the robot has moved.
+#include "frame/asset_ids.h"
 #include "frame/fatal.h"
 #include "sim/dialog.h"
 #include "sim/movement.h"
@@ -26,7 +27,7 @@ static Entity *contact_of_kind(const RobotFrame *f, int kind) {
 static void footsteps(const RobotFrame *f) {
     if (f->landed && even_beat(f)) {
         int moved = f->moved_x < 0 ? -f->moved_x : f->moved_x;
-        play_effect(f->r, 6, 1100 + 50 * moved, 1.0f, false, false);
+        play_effect(f->r, SND_FOOTSTEP, 1100 + 50 * moved, 1.0f, false, false);
     }
 }
 
@@ -34,9 +35,9 @@ static void footsteps(const RobotFrame *f) {
 static void energy_warnings(const RobotFrame *f) {
     int link = f->r->link;
     if (link == 30 || link == 20 || link == 15) {
-        play_effect(f->r, 40, 10 * link + 400, 0.5f, false, false);
+        play_effect(f->r, SND_ENERGY_LOW, 10 * link + 400, 0.5f, false, false);
     } else if (link == 0) {
-        play_effect(f->r, 18, 1000, 1.0f, false, false);
+        play_effect(f->r, SND_PROPELLER_EMPTY, 1000, 1.0f, false, false);
     }
 }
 
@@ -175,7 +176,7 @@ static void dissolving(RobotFrame *f) {
     }
     if (f->present) {
         play.death_cause = DEATH_DISSOLVED;
-        play_effect(nullptr, 67, 1000, 1.0f, true, false);
+        play_effect(nullptr, SND_DISSOLVE, 1000, 1.0f, true, false);
         lose_present_robot();
     }
     set_paradox_flag(r);
@@ -191,7 +192,7 @@ static void arriving(RobotFrame *f) {
         r->fade -= 10;
     }
     if (r->anim_tick == 0) {
-        play_effect(r, 9, 500, 1.0f, false, false);
+        play_effect(r, SND_MATERIALISE, 500, 1.0f, false, false);
     }
     if (anim_at_end(r)) {
         r->fade = 0;
@@ -207,7 +208,7 @@ static void leaving(RobotFrame *f) {
         r->fade += 10;
     }
     if (r->anim_tick == 15) {
-        play_effect(r, 8, 500, 1.0f, false, false);
+        play_effect(r, SND_DEMATERIALISE, 500, 1.0f, false, false);
     }
     if (!anim_at_end(r)) {
         return;
@@ -235,12 +236,12 @@ static void leaving(RobotFrame *f) {
     }
     r->state = ROBOT_WARPING;
     play.warp_factor = 0.1f;
-    r->image = 443;
+    r->image = NO_IMAGE;
     r->anim = NO_ANIM;
     r->anim_tick = 0;
     r->solid = 0;
     r->param3 = pad->param1;
-    play_effect(nullptr, 7, 1000, 1.0f, true, false);
+    play_effect(nullptr, SND_TIME_WARP, 1000, 1.0f, true, false);
 }
 
 static void warping(RobotFrame *f) {
@@ -261,7 +262,7 @@ static void entering_cabin(RobotFrame *f) {
     if (anim_at_end(r)) {
         enter_state(r, ROBOT_IN_CABIN, 1, 0);
         r->counter3 = 0;
-        play_effect(r, 26, 800, 1.0f, false, false);
+        play_effect(r, SND_MACHINE_START, 800, 1.0f, false, false);
     }
 }
 
@@ -295,8 +296,8 @@ static void inside_cabin(RobotFrame *f) {
     shell->anim_tick = 0;
     shell->draw_dx = r->draw_dx;
     shell->draw_dy = r->draw_dy;
-    shell->frame_image = 7;
-    image_size(7, &shell->width, &shell->height);
+    shell->frame_image = IMG_ROBOT_FRONT;
+    image_size(IMG_ROBOT_FRONT, &shell->width, &shell->height);
     remove_robot(f);
 }
 

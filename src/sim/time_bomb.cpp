@@ -1,5 +1,6 @@
 #include "sim/time_bomb.h"
 
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "sim/hazards.h"
 #include "sim/particles.h"
@@ -20,14 +21,14 @@ static void beep(const Entity *b) {
     if (freq < 1000) {
         freq = 1000;
     }
-    play_effect(b, 17, freq, 0.7f, false, false);
+    play_effect(b, SND_BEEP, freq, 0.7f, false, false);
 }
 
 static void burst(Entity *b, int frame) {
     sim_srand((uint32_t)(b->x + b->y + frame));
     throw_sparks(10, b->x - 20, b->y - 20);
-    play_effect(b, 11, 1000, 1.0f, false, false);
-    b->image = b->frame_image = 443;
+    play_effect(b, SND_EXPLOSION, 1000, 1.0f, false, false);
+    b->image = b->frame_image = NO_IMAGE;
     b->subtype = 6;
     b->push_x = b->push_y = 0.0f;
     b->solid = 0;

@@ -1,5 +1,6 @@
 #include "sim/timepad.h"
 
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
@@ -7,10 +8,6 @@
 #include "world/effects.h"
 #include "world/entity.h"
 #include "world/image_size.h"
-
-constexpr int PAD_PICTURE = 11;
-constexpr int DISABLED_PICTURE = 93;
-constexpr int NO_PICTURE = 443;
 
 enum TimepadAnim {
     ANIM_POWER_UP = 14,
@@ -29,7 +26,7 @@ static void pad_sound(const Entity *pad, int sound, int freq) {
 // its end. So a power-up that follows a power-down starts 8 ticks in.
 static void animate(Entity *pad, int state, int anim) {
     pad->state = state;
-    pad->image = NO_PICTURE;
+    pad->image = NO_IMAGE;
     pad->anim = anim;
 }
 
@@ -52,7 +49,7 @@ static bool signal_on(const Entity *pad) {
 static void start_disabling(Entity *pad) {
     pad->signal = NO_SIGNAL;
     animate(pad, PAD_DISABLING, ANIM_SWITCHING);
-    pad_sound(pad, 2, 500);
+    pad_sound(pad, SND_CLICK, 500);
 }
 
 // A robot standing on the pad, fully arrived.
@@ -69,7 +66,7 @@ static bool ridden(const Entity *pad) {
 // the simulation's, seeded from the pad, or the cosmetic one.
 static void sparkle(const Entity *pad, int (*draw)(int)) {
     Entity *p = create_entity(KIND_EFFECT_PARTICLE);
-    p->image = p->frame_image = 49 + draw(2);
+    p->image = p->frame_image = IMG_SPARKLE_A + draw(2); // sparkle A or B
     image_size(p->image, &p->width, &p->height);
     p->x = pad->x - 45 + draw(80);
     p->y = pad->y - 15;
@@ -99,7 +96,7 @@ static void hold_test(Entity *pad, bool on) {
 static void power_up(Entity *pad, int frame, bool on) {
     int t = pad->anim_tick;
     if (t > 3 && (t - 3) % 6 == 0) {
-        pad_sound(pad, 57, 10 * t + 750); // a rising whine
+        pad_sound(pad, SND_RISING_WHINE, 10 * t + 750);
     }
     if (!anim_at_end(pad)) {
         hold_test(pad, on);
@@ -116,7 +113,7 @@ static void power_up(Entity *pad, int frame, bool on) {
             pad->state = PAD_CANCEL; // not enough past
         }
     }
-    pad_sound(pad, 4, 1000);
+    pad_sound(pad, SND_DIAL_TICK, 1000);
     pad->subtype = 0;
     hold_test(pad, on);
 }
@@ -133,7 +130,7 @@ static int selection_pitch(const Entity *pad, int frame) {
 
 static void select_target(Entity *pad, int frame, bool on) {
     if (pad->anim_tick == 0) {
-        pad_sound(pad, 4, selection_pitch(pad, frame));
+        pad_sound(pad, SND_DIAL_TICK, selection_pitch(pad, frame));
     }
     if (pad->param3 == 0) {
         pad->param1 -= COARSE_RUN_BACK;
@@ -141,7 +138,7 @@ static void select_target(Entity *pad, int frame, bool on) {
         pad->param1 = frame + pad->param3;
     }
     if (pad->param1 > 268 && pad->param1 <= 275) {
-        pad_sound(pad, 41, 1000); // the slow zone is near
+        pad_sound(pad, SND_WARNING_BEEP, 1000); // the slow zone is near
     }
     if (pad->param1 >= frame) {
         pad->state = PAD_CANCEL; // an absolute target that has not happened yet
@@ -169,7 +166,7 @@ static void power_down(Entity *pad) {
     if (signal_off(pad)) {
         start_disabling(pad);
     } else {
-        rest(pad, PAD_IDLE, PAD_PICTURE);
+        rest(pad, PAD_IDLE, IMG_TIMEPAD_IDLE);
     }
 }
 
@@ -185,7 +182,7 @@ void update_timepad(Entity **ref, int frame) {
         break;
     case PAD_PRESSED:
         animate(pad, PAD_POWERING_UP, ANIM_POWER_UP);
-        pad_sound(pad, 1, 1500);
+        pad_sound(pad, SND_SWITCH_ON, 1500);
         break;
     case PAD_POWERING_UP:
         power_up(pad, frame, on);
@@ -194,7 +191,7 @@ void update_timepad(Entity **ref, int frame) {
         select_target(pad, frame, on);
         break;
     case PAD_CANCEL:
-        pad_sound(pad, 2, 1000);
+        pad_sound(pad, SND_CLICK, 1000);
         pad->subtype = 6;
         animate(pad, PAD_POWERING_DOWN, ANIM_POWER_DOWN);
         break;
@@ -202,7 +199,7 @@ void update_timepad(Entity **ref, int frame) {
         power_down(pad);
         break;
     case PAD_TRAVEL:
-        pad_sound(pad, 10, 1000);
+        pad_sound(pad, SND_ZAP, 1000);
         pad->subtype = 6;
         animate(pad, PAD_DEPARTING, ANIM_DEPARTURE);
         break;
@@ -213,19 +210,19 @@ void update_timepad(Entity **ref, int frame) {
         break;
     case PAD_DISABLING:
         if (anim_at_end(pad)) {
-            rest(pad, PAD_DISABLED, DISABLED_PICTURE);
+            rest(pad, PAD_DISABLED, IMG_TIMEPAD_DISABLED);
         }
         break;
     case PAD_DISABLED:
         if (signal_on(pad)) {
             pad->signal = NO_SIGNAL;
             animate(pad, PAD_ENABLING, ANIM_SWITCHING);
-            pad_sound(pad, 1, 750);
+            pad_sound(pad, SND_SWITCH_ON, 750);
         }
         break;
     case PAD_ENABLING:
         if (anim_at_end(pad)) {
-            rest(pad, PAD_IDLE, PAD_PICTURE);
+            rest(pad, PAD_IDLE, IMG_TIMEPAD_IDLE);
         }
         break;
     default:

@@ -1,5 +1,6 @@
 #include "sim/turret.h"
 
+#include "frame/asset_ids.h"
 #include "sim/particles.h"
 #include "sim/signals.h"
 #include "world/effects.h"
@@ -19,16 +20,16 @@ static void restart_anim(Entity *t, int anim) {
 }
 
 static void start_lowering(Entity *t, int offset) {
-    play_effect(t, 27, 1000, 1.0f, false, false);
+    play_effect(t, SND_MACHINE_STOP, 1000, 1.0f, false, false);
     consume_signal(t);
     t->state = TURRET_LOWERING + offset;
     set_anim(t, TURRET_ANIM_MOVING);
 }
 
 static void fire(const Entity *t, bool right) {
-    play_effect(t, 25, 1000, 0.5f, false, false);
-    Entity *s = create_particle(right ? PARTICLE_SHOT_RIGHT : PARTICLE_SHOT_LEFT, 443, right ? t->x + 20 : t->x + 5,
-                                t->y + 14);
+    play_effect(t, SND_TURRET_SHOT, 1000, 0.5f, false, false);
+    Entity *s = create_particle(right ? PARTICLE_SHOT_RIGHT : PARTICLE_SHOT_LEFT, NO_IMAGE,
+                                right ? t->x + 20 : t->x + 5, t->y + 14);
     s->width = 20;
     s->height = 20;
     s->link = 10;
@@ -58,7 +59,7 @@ void update_turret(Entity **ref) {
     switch (t->state - offset) {
     case TURRET_IDLE:
         if (t->link_mode != RECEIVER_UNLINKED && signal_opens(t->signal)) {
-            play_effect(t, 26, 1000, 1.0f, false, false);
+            play_effect(t, SND_MACHINE_START, 1000, 1.0f, false, false);
             // A one-shot turret leaves itself an off: its first firing
             // frame fires once and lowers it again.
             t->signal = t->link_mode == RECEIVER_ONE_SHOT ? SIGNAL_OFF : SIGNAL_NONE;

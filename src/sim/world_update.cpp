@@ -1,5 +1,6 @@
 #include "sim/world_update.h"
 
+#include "frame/asset_ids.h"
 #include "sim/animation_effect.h"
 #include "sim/beam.h"
 #include "sim/box.h"
@@ -138,8 +139,8 @@ static void arrive_present_instance(int x, int y) {
     // Past the limit, or past instance number 100, the arrival fails.
     if (play.arrivals_left < 1 || play.instance_count > MAX_INSTANCE) {
         create_aphasia_wreck(x, y);
-        play_effect(r, 9, 500, 0.8f, false, false);
-        play_effect(r, 10, 500, 0.8f, false, false);
+        play_effect(r, SND_MATERIALISE, 500, 0.8f, false, false);
+        play_effect(r, SND_ZAP, 500, 0.8f, false, false);
         r->x = 1000;
         r->y = 1000;
         r->state = ROBOT_HIT;

@@ -1,11 +1,10 @@
 #include "sim/wreck.h"
 
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "world/entity.h"
 #include "world/image_size.h"
 #include "world/play_state.h"
-
-constexpr int WRECK_PICTURE = 157;
 
 Entity *create_aphasia_wreck(int x, int y) {
     Entity *w = create_entity(KIND_APHASIA_WRECK);
@@ -15,7 +14,7 @@ Entity *create_aphasia_wreck(int x, int y) {
     w->height = 65;
     w->draw_dx = -49;
     w->draw_dy = -27;
-    w->image = w->frame_image = WRECK_PICTURE;
+    w->image = w->frame_image = IMG_APHASIA_WRECK;
     w->solid = 1;
     w->fade = 250;
     return w;
@@ -25,7 +24,7 @@ Entity *create_aphasia_wreck(int x, int y) {
 static void spark(const Entity *w) {
     reseed_from_clock();
     Entity *p = create_entity(KIND_EFFECT_PARTICLE);
-    p->image = p->frame_image = 49 + cosmetic_below(2);
+    p->image = p->frame_image = IMG_SPARKLE_A + cosmetic_below(2); // sparkle A or B
     image_size(p->image, &p->width, &p->height);
     p->x = w->x - 8 + cosmetic_below(20);
     p->y = w->y - 8 + cosmetic_below(40);

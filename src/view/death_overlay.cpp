@@ -23,16 +23,16 @@ struct DeathEntry {
 };
 
 static const DeathEntry DEATHS[DEATH_CAUSE_COUNT] = {
-    {"Luckily, your extremely long fall was blocked by a hard concrete floor.", 134},
-    {"Excellent. A permanent 5 o'clock shadow.", 135},
-    {"At least you are much more compact now.", 136},
-    {"On the bright side, the platform that squished you is still working fine.", 136},
-    {"\"Killed by a past instance of itself from the future\" - Cool epitaph.", 137},
-    {"If only gamma radiation gave you super powers -before- killing you.", 138},
-    {"Skelvane aphasia. Vorlund would have definitely been proud.", 158},
-    {"Nothing brightens up your day like a good explosion in the face.", 172},
-    {"Too much energy may lead to unexpected results. Such as death.", 138},
-    {"You don't think, therefore you aren't.", 366},
+    {"Luckily, your extremely long fall was blocked by a hard concrete floor.", IMG_DEATH_FALL},
+    {"Excellent. A permanent 5 o'clock shadow.", IMG_DEATH_SHOT},
+    {"At least you are much more compact now.", IMG_DEATH_CRUSHED},
+    {"On the bright side, the platform that squished you is still working fine.", IMG_DEATH_CRUSHED},
+    {"\"Killed by a past instance of itself from the future\" - Cool epitaph.", IMG_DEATH_ARRIVAL},
+    {"If only gamma radiation gave you super powers -before- killing you.", IMG_DEATH_GAMMA},
+    {"Skelvane aphasia. Vorlund would have definitely been proud.", IMG_DEATH_APHASIA},
+    {"Nothing brightens up your day like a good explosion in the face.", IMG_DEATH_EXPLOSION},
+    {"Too much energy may lead to unexpected results. Such as death.", IMG_DEATH_GAMMA},
+    {"You don't think, therefore you aren't.", IMG_DEATH_DISSOLVED},
 };
 
 const char *death_message(int cause) {
@@ -50,7 +50,7 @@ const char *death_headline(int cause) {
 // The jingle plays once; a run without the archive has no music to start.
 static void start_death_music() {
     if (music_available()) {
-        play_music(3, 255, false);
+        play_music(MUSIC_DEATH, 255, false);
     }
 }
 
@@ -76,7 +76,7 @@ static void move_strip() {
     c++;
     if (c == FRAG_CAPTION_AT) {
         start_time_caption(-2);
-        play_effect(nullptr, 12, 1000, 1.0f, true, false);
+        play_effect(nullptr, SND_CHRONO_FRAG, 1000, 1.0f, true, false);
     } else if (c == FRAG_MUSIC_AT) {
         start_death_music();
         c = 0;
@@ -85,7 +85,7 @@ static void move_strip() {
 
 static void draw_death_keys(BITMAP *bb, int d) {
     BITMAP *s = hud_clear_scratch(display.scratch_large);
-    FONT *f = res.fonts[7];
+    FONT *f = res.fonts[FONT_HINT];
     int white = makecol(255, 255, 255);
     if (!checkpoint_saved()) {
         textout_ex(s, f, "[R] Restart Episode", 0, 0, white, -1);
@@ -107,13 +107,14 @@ void draw_death_overlay() {
     int cause = play.death_cause;
     draw_trans_box(bb, 0, d + 708, SCREEN_W_PX - 1, 769, 150);
     draw_death_keys(bb, d);
-    hud_shadow_text(bb, res.fonts[4], death_headline(cause), 203, d + 706, 200, d + 703, makecol(255, 255, 255));
+    hud_shadow_text(bb, res.fonts[FONT_LABEL], death_headline(cause), 203, d + 706, 200, d + 703,
+                    makecol(255, 255, 255));
     const char *message = death_message(cause);
     if (!message) {
         return;
     }
-    textout_right_ex(bb, res.fonts[7], message, 1007, d + 739, makecol(0, 0, 0), -1);
-    textout_right_ex(bb, res.fonts[7], message, 1004, d + 736, makecol(255, 255, 255), -1);
+    textout_right_ex(bb, res.fonts[FONT_HINT], message, 1007, d + 739, makecol(0, 0, 0), -1);
+    textout_right_ex(bb, res.fonts[FONT_HINT], message, 1004, d + 736, makecol(255, 255, 255), -1);
     BITMAP *pic = res.images[death_picture(cause)];
     draw_sprite(bb, pic, 994 - pic->w, d + 738 - pic->h);
 }

@@ -11,7 +11,6 @@
 
 #include <cstring>
 
-constexpr int SPEECH_BOX_IMAGE = 46;
 constexpr int BOX_ALPHA = 120;
 constexpr int BOX_TOP = 563;
 constexpr int MAX_LINE_CHARS = 211;
@@ -31,7 +30,7 @@ static PanelLayout panel_layout(int panel, const SpeechPanel *p) {
 
 static void draw_box(int panel, const SpeechPanel *p, int o) {
     BITMAP *bb = display.back_buffer;
-    BITMAP *box = res.images[SPEECH_BOX_IMAGE];
+    BITMAP *box = res.images[IMG_SPEECH_BOX];
     if (!box) {
         return;
     }

@@ -86,9 +86,9 @@ static void step_time_board(int z) {
         b.countdown = b.countdown < 10 ? 0 : b.countdown;
     }
     if (z == 23) {
-        board_sound(28, 600);
+        board_sound(SND_IMPACT_TICK, 600);
     } else if (z == 36) {
-        board_sound(28, 700);
+        board_sound(SND_IMPACT_TICK, 700);
     }
 }
 
@@ -99,15 +99,15 @@ static void step_paradox_board(int z) {
         swing(&b.paradox);
     }
     if (z == 49) {
-        board_sound(28, 800);
+        board_sound(SND_IMPACT_TICK, 800);
     }
     bool undone = session.current_episode == UNDONE_EPISODE;
     if (z == 62) {
-        board_sound(undone ? 35 : 28, undone ? 600 : 900);
+        board_sound(undone ? SND_SUCCESS_CHIME : SND_IMPACT_TICK, undone ? 600 : 900);
     }
     if (z > 61 && !undone && z % 4 == 0 && b.shown_count < play.paradox_count) {
         b.shown_count++;
-        board_sound(28, (b.shown_count + 18) * 50);
+        board_sound(SND_IMPACT_TICK, (b.shown_count + 18) * 50);
     }
 }
 
@@ -116,17 +116,17 @@ static void step_badges(int z) {
         step_badge(&end_board.milp, 4);
     }
     if (z == 78) {
-        board_sound(54, 1100);
+        board_sound(SND_MILP_CHIRP, 1100);
     } else if (z == 83) {
-        board_sound(54, 1400);
+        board_sound(SND_MILP_CHIRP, 1400);
     } else if (z == 90) {
-        board_sound(55, 1000); // only the first rescue stays on 90
+        board_sound(SND_MILP_RESCUE_JINGLE, 1000); // only the first rescue stays on 90
     }
     if (record_badge_shown(z)) {
         step_badge(&end_board.record, 0);
     }
     if (z == 154 && play.new_record) {
-        board_sound(35, 900);
+        board_sound(SND_SUCCESS_CHIME, 900);
     }
 }
 
@@ -139,9 +139,9 @@ static void step_ticks_board(int z) {
     b.ticks_frame = (b.ticks_frame + 1) % 4;
     b.ticks_angle = (b.ticks_angle + 10) & 255;
     if (z == 131) {
-        board_sound(28, 1000);
+        board_sound(SND_IMPACT_TICK, 1000);
     } else if (z == 143) {
-        board_sound(28, 1100);
+        board_sound(SND_IMPACT_TICK, 1100);
     }
 }
 
@@ -215,7 +215,7 @@ static void draw_title(BITMAP *bb, int z) {
         main = makecol(50 * k, 50 * k, 25 * k);
         shade = makecol(25 * k, 25 * k, 12 * k);
     }
-    FONT *f = res.fonts[6];
+    FONT *f = res.fonts[FONT_BOARD_TITLE];
     textout_centre_ex(bb, f, title, 518, 86, makecol(0, 0, 0), -1);
     textout_centre_ex(bb, f, title, 515, 83, shade, -1);
     textout_centre_ex(bb, f, title, 512, 80, main, -1);
@@ -223,57 +223,57 @@ static void draw_title(BITMAP *bb, int z) {
 
 static void draw_time_board(BITMAP *bb, int z) {
     const EndBoard &b = end_board;
-    static const int PICTURES[3] = {133, 66, 65};
+    static const int PICTURES[3] = {IMG_TIME_BOARD_FACE, IMG_TIME_BOARD_HAND, IMG_TIME_BOARD_FAST_HAND};
     for (int i = 0; i < 3; i++) {
         draw_spun_image(bb, PICTURES[i], 100, 200, b.time_angles[i], b.time.shrink);
     }
     int yellow = makecol(255, 255, 128);
-    hud_shadow_text(bb, res.fonts[4], "Total Time:", b.time.x + 150, 223, b.time.x + 147, 220, yellow);
+    hud_shadow_text(bb, res.fonts[FONT_LABEL], "Total Time:", b.time.x + 150, 223, b.time.x + 147, 220, yellow);
     if (z > 35) {
         char text[16];
         format_time(shown_end_time(), text);
-        right_text(bb, 3, text, 660, 240, 5, makecol(255, 255, 255));
+        right_text(bb, FONT_CLOCK, text, 660, 240, 5, makecol(255, 255, 255));
     }
 }
 
 static void draw_paradox_count(BITMAP *bb) {
     int white = makecol(255, 255, 255);
     if (session.current_episode == UNDONE_EPISODE) {
-        right_text(bb, 4, "Undone", 660, 370, 5, white);
+        right_text(bb, FONT_LABEL, "Undone", 660, 370, 5, white);
         return;
     }
     char text[16];
     snprintf(text, sizeof text, "%d", end_board.shown_count);
-    right_text(bb, 6, text, 660, 380, 5, white);
+    right_text(bb, FONT_BOARD_TITLE, text, 660, 380, 5, white);
     if (end_board.shown_count > 0) {
-        right_text(bb, 5, "x 1 Minute penalty", 860, 385, 2, makecol(255, 255, 128));
+        right_text(bb, FONT_MENU, "x 1 Minute penalty", 860, 385, 2, makecol(255, 255, 128));
     }
 }
 
 static void draw_paradox_board(BITMAP *bb, int z) {
     const EndBoard &b = end_board;
-    draw_spun_image(bb, 132, 110, 355, b.time_angles[0], b.paradox.shrink);
-    hud_shadow_text(bb, res.fonts[4], "Skelvane Paradoxes:", b.paradox.x + 150, 373, b.paradox.x + 147, 370,
+    draw_spun_image(bb, IMG_PARADOX_BOARD, 110, 355, b.time_angles[0], b.paradox.shrink);
+    hud_shadow_text(bb, res.fonts[FONT_LABEL], "Skelvane Paradoxes:", b.paradox.x + 150, 373, b.paradox.x + 147, 370,
                     makecol(255, 255, 128));
     if (z == 61 && play.paradox_count == -1) {
-        right_text(bb, 5, "Calculating Paradoxes...", 790, 385, 2, makecol(255, 255, 255));
+        right_text(bb, FONT_MENU, "Calculating Paradoxes...", 790, 385, 2, makecol(255, 255, 255));
     }
     if (z > 61) {
         draw_paradox_count(bb);
     }
 }
 
-// Centred text in font 9 over a black copy 2 pixels down and right.
+// Centred text in the badge font over a black copy 2 pixels down and right.
 static void badge_text(BITMAP *bb, const char *s, int x, int y) {
-    hud_shadow_text_centre(bb, res.fonts[9], s, x, y, x - 2, y - 2, makecol(255, 255, 255));
+    hud_shadow_text_centre(bb, res.fonts[FONT_BADGE], s, x, y, x - 2, y - 2, makecol(255, 255, 255));
 }
 
 static void draw_milp_badge(BITMAP *bb) {
     const Badge &m = end_board.milp;
     int xo = play.new_record ? 0 : -70;
-    draw_spun_image(bb, 69, 838 + m.bob + xo, 165, m.angle, m.grow);
-    draw_spun_image(bb, 69, 838 + m.bob + xo, 165, 256 - m.angle, m.grow);
-    draw_spun_image(bb, 68, 850 + 2 * m.bob + xo, 160, m.bob, m.grow);
+    draw_spun_image(bb, IMG_MILP_BADGE_RING, 838 + m.bob + xo, 165, m.angle, m.grow);
+    draw_spun_image(bb, IMG_MILP_BADGE_RING, 838 + m.bob + xo, 165, 256 - m.angle, m.grow);
+    draw_spun_image(bb, IMG_MILP_BADGE_CENTRE, 850 + 2 * m.bob + xo, 160, m.bob, m.grow);
     badge_text(bb, "Milp", 900 + xo, 293 + m.bob / 2);
     badge_text(bb, "Rescued!", 900 + xo, 316 + m.bob / 2);
 }
@@ -281,19 +281,19 @@ static void draw_milp_badge(BITMAP *bb) {
 static void draw_record_badge(BITMAP *bb) {
     const Badge &r = end_board.record;
     int xo = play.milp_rescued ? 0 : 70;
-    draw_spun_image(bb, 64, 700 + xo, 160, r.bob, r.grow);
-    right_text(bb, 9, "New Record!", 798 + xo, 298 + r.bob / 2, 2, makecol(255, 255, 255));
+    draw_spun_image(bb, IMG_RECORD_BADGE, 700 + xo, 160, r.bob, r.grow);
+    right_text(bb, FONT_BADGE, "New Record!", 798 + xo, 298 + r.bob / 2, 2, makecol(255, 255, 255));
 }
 
 static void draw_ticks_board(BITMAP *bb, int z) {
     const EndBoard &b = end_board;
-    draw_spun_image(bb, 432 + b.ticks_frame, 110, 500, b.ticks_angle, b.ticks.shrink);
-    hud_shadow_text(bb, res.fonts[4], "Ticks Collected:", b.ticks.x + 150, 523, b.ticks.x + 147, 520,
+    draw_spun_image(bb, IMG_TICKS_BOARD_1 + b.ticks_frame, 110, 500, b.ticks_angle, b.ticks.shrink);
+    hud_shadow_text(bb, res.fonts[FONT_LABEL], "Ticks Collected:", b.ticks.x + 150, 523, b.ticks.x + 147, 520,
                     makecol(255, 255, 128));
     if (z > 142) {
         char text[48];
         ticks_result_text(play.ticks_collected, play.ticks_total, text, sizeof text);
-        right_text(bb, 3, text, 940, 540, 5, makecol(255, 255, 255));
+        right_text(bb, FONT_CLOCK, text, 940, 540, 5, makecol(255, 255, 255));
     }
 }
 
@@ -303,13 +303,13 @@ static void draw_key_hints(BITMAP *bb) {
     const char *rows[4];
     end_key_hints(rows);
     for (int i = 0; i < 4; i++) {
-        textout_ex(s, res.fonts[7], rows[i], 0, 20 * i, makecol(255, 255, 255), -1);
+        textout_ex(s, res.fonts[FONT_HINT], rows[i], 0, 20 * i, makecol(255, 255, 255), -1);
     }
     draw_trans_bitmap(bb, s, 12, 687, 150);
     char upload[96];
     upload_records_text(upload, sizeof upload);
-    textout_right_ex(bb, res.fonts[19], upload, 1020, 754, makecol(0, 0, 0), -1);
-    textout_right_ex(bb, res.fonts[19], upload, 1019, 753, makecol(255, 255, 255), -1);
+    textout_right_ex(bb, res.fonts[FONT_TINY], upload, 1020, 754, makecol(0, 0, 0), -1);
+    textout_right_ex(bb, res.fonts[FONT_TINY], upload, 1019, 753, makecol(255, 255, 255), -1);
 }
 
 void draw_end_overlay() {
@@ -318,7 +318,8 @@ void draw_end_overlay() {
         return;
     }
     BITMAP *bb = display.back_buffer;
-    hud_trans_image(bb, play.ticks_mode ? 431 : 47, 50, 50, z < 15 ? 10 * z : 150);
+    hud_trans_image(bb, play.ticks_mode ? IMG_RESULTS_BACKDROP_TICKS : IMG_RESULTS_BACKDROP, 50, 50,
+                    z < 15 ? 10 * z : 150);
     if (z > 12) {
         draw_title(bb, z);
     }

@@ -105,7 +105,7 @@ static void draw_progress_band(BITMAP *bb, int sx, int sy, int pw, int ph, int p
 static void draw_timepad_target(BITMAP *bb, const Entity *e, int sx, int sy) {
     char text[CLOCK_TEXT_SIZE];
     format_clock(e->param1, text);
-    FONT *f = res.fonts[0];
+    FONT *f = res.fonts[FONT_HUD_DIGITS];
     textout_ex(bb, f, text, sx + 74, sy + 83, makecol(0, 0, 0), -1);
     bool pink = e->param1 < FINE_TARGET && frame_now() % 2 == 0;
     int c = pink ? makecol(255, 220, 220) : makecol(255, 255, 255);
@@ -179,7 +179,7 @@ static void draw_gamma_wave(BITMAP *bb, const Entity *e, int sy) {
 
 // The heat glows through the canister's lights.
 static void draw_canister(BITMAP *bb, const Entity *e, int sx, int sy) {
-    draw_image_trans(bb, 168 + blink_phase(), e->param2, sx + 3, sy + 14);
+    draw_image_trans(bb, IMG_CANISTER_LIGHT_1 + blink_phase(), e->param2, sx + 3, sy + 14);
 }
 
 // The glass tint, and now and then a glint running across it.
@@ -202,7 +202,7 @@ static void draw_jar(BITMAP *bb, const Entity *e, int sx, int sy) {
 static void draw_glow_copy(BITMAP *bb, int sx, int sy, int angle, float scale, int alpha) {
     BITMAP *s = display.scratch_small;
     clear_to_color(s, bitmap_mask_color(s));
-    pivot_scaled_sprite(s, image(71), 40, 40, 40, 40, itofix(angle), ftofix(scale));
+    pivot_scaled_sprite(s, image(IMG_MILP_GLOW), 40, 40, 40, 40, itofix(angle), ftofix(scale));
     set_trans_blender(255, 255, 255, alpha);
     draw_trans_sprite(bb, s, sx, sy);
 }
@@ -217,13 +217,13 @@ static void draw_milp(BITMAP *bb, const Entity *e, int sx, int sy) {
 
 // Lights, then the seconds to go; in the last second the face winks.
 static void draw_time_bomb(BITMAP *bb, const Entity *e, int sx, int sy) {
-    draw_image_trans(bb, 228 + blink_phase(), e->param4, sx, sy);
+    draw_image_trans(bb, IMG_BOMB_LIGHT_1 + blink_phase(), e->param4, sx, sy);
     int seconds = e->link / 25;
     if (seconds == 0) {
         bool wink = e->link != 0 && frame_now() % 2 == 1;
-        draw_sprite(bb, image(wink ? 232 : 231), sx + 23, sy + 13);
+        draw_sprite(bb, image(wink ? IMG_BOMB_FACE_LAST_SECOND : IMG_BOMB_FACE), sx + 23, sy + 13);
     } else if (seconds > 0) {
-        FONT *f = res.fonts[12];
+        FONT *f = res.fonts[FONT_BOMB_SECONDS];
         textprintf_centre_ex(bb, f, sx + 39, sy + 9, makecol(0, 130, 180), -1, "%d", seconds);
         textprintf_centre_ex(bb, f, sx + 40, sy + 10, makecol(0, 100, 150), -1, "%d", seconds);
     }
@@ -280,7 +280,7 @@ static void draw_energy_cube(BITMAP *bb, const Entity *e, int sx, int sy) {
     reset_clip(bb);
     reseed_from_clock();
     if (e->kind == KIND_RIGHT_ENERGY_CUBE) {
-        draw_sprite(bb, image(251), sx + 25, sy + 30);
+        draw_sprite(bb, image(IMG_RIGHT_CUBE_FACE), sx + 25, sy + 30);
     }
 }
 
@@ -292,7 +292,7 @@ static void draw_energy_spark(BITMAP *bb, const Entity *e, int sx, int sy) {
 }
 
 static void draw_hyper_chamber(BITMAP *bb, const Entity *e, int sx, int sy) {
-    int glow = e->subtype == STYLE_HARD_HYPER_CHAMBER ? 325 : 179;
+    int glow = e->subtype == STYLE_HARD_HYPER_CHAMBER ? IMG_UNBREAKABLE_CHAMBER_GLOW : IMG_CHAMBER_GLOW;
     draw_image_trans(bb, glow, e->param4, sx, sy);
 }
 
@@ -303,9 +303,9 @@ static void draw_score_popup(BITMAP *bb, const Entity *e, int sx, int sy) {
     int white = makecol(255, 255, 255);
     bool record = e->param4 == 1;
     clear_to_color(s, bitmap_mask_color(s));
-    textprintf_centre_ex(s, res.fonts[10], 51, 1, white, -1, "%d", e->param3);
+    textprintf_centre_ex(s, res.fonts[FONT_DIALOG_AT], 51, 1, white, -1, "%d", e->param3);
     if (record) {
-        textout_centre_ex(s, res.fonts[17], "New Record!", 51, 30, white, -1);
+        textout_centre_ex(s, res.fonts[FONT_SMALL], "New Record!", 51, 30, white, -1);
     }
     set_trans_blender(255, 255, 255, 255 - e->fade);
     draw_trans_sprite(bb, s, sx - 35, sy - (record ? 45 : 25));
@@ -313,18 +313,19 @@ static void draw_score_popup(BITMAP *bb, const Entity *e, int sx, int sy) {
 
 static void draw_pod_body(BITMAP *bb, const Entity *e, int sx, int sy) {
     if (e->counter1 == 0) {
-        draw_sprite(bb, image(375), sx + 20, sy);
+        draw_sprite(bb, image(IMG_POD_BODY_WAITING), sx + 20, sy);
     } else {
-        draw_sprite(bb, image(frame_now() / 2 % 2 == 0 ? 364 : 365), sx, sy);
+        draw_sprite(bb, image(frame_now() / 2 % 2 == 0 ? IMG_POD_BODY_RUNNING_A : IMG_POD_BODY_RUNNING_B), sx, sy);
     }
-    draw_sprite(bb, image(341 + blink_phase()), sx + 80, sy + 20);
-    draw_image_trans(bb, 361 + blink_phase(), 200, sx + 20, sy + 100);
+    // The polybox's three frames double as the pod's upper light.
+    draw_sprite(bb, image(IMG_POLYBOX_1 + blink_phase()), sx + 80, sy + 20);
+    draw_image_trans(bb, IMG_POD_LOWER_LIGHT_1 + blink_phase(), 200, sx + 20, sy + 100);
     // The gauge fills over the 1200 frames of the run.
     rectfill(bb, sx + 85, sy + 100, sx + 205, sy + 200, makecol(100, 100, 100));
     if (e->counter1 > 0) {
         rectfill(bb, sx + 90, sy + 200 - e->counter1 / 12, sx + 200, sy + 200, makecol(100, 255, 100));
     }
-    draw_sprite(bb, image(360), sx, sy);
+    draw_sprite(bb, image(IMG_POD_CASING), sx, sy);
 }
 
 // Closing, the pod swallows itself in a white ball that then fades.

@@ -7,7 +7,6 @@
 #include "world/entity.h"
 #include "world/play_state.h"
 
-static constexpr int STAR_FIELD = 21;
 static constexpr float STAR_PARALLAX = 0.2f;
 static constexpr int MASK_COLOUR_R = 255, MASK_COLOUR_G = 0, MASK_COLOUR_B = 255;
 
@@ -64,7 +63,7 @@ void draw_background(const ViewTarget &t) {
     }
     int r = play.horizon_y - cy;
     set_clip_rect(b, 0, 0, b->w - 1, r);
-    draw_tiled_layer_at(STAR_FIELD, STAR_PARALLAX, b, 0, 0, 255, cx, cy);
+    draw_tiled_layer_at(IMG_STAR_FIELD, STAR_PARALLAX, b, 0, 0, 255, cx, cy);
     if (r + 1 < b->h) {
         set_clip_rect(b, 0, r + 1, b->w - 1, b->h - 1);
         draw_tiled_layer_at(play.background_image, 1.0f, b, 0, 0, 255, cx, cy);
@@ -78,7 +77,7 @@ void draw_background(const ViewTarget &t) {
 void draw_space_window(const ViewTarget &t, const Entity *e, BITMAP *pic, int sx, int sy) {
     BITMAP *s = display.scratch_large;
     clear_to_color(s, mask_colour());
-    draw_tiled_layer_at(STAR_FIELD, STAR_PARALLAX, s, -sx, -sy, 255, t.origin_x, t.origin_y);
+    draw_tiled_layer_at(IMG_STAR_FIELD, STAR_PARALLAX, s, -sx, -sy, 255, t.origin_x, t.origin_y);
     draw_turned(s, pic, 0, 0, e->angle, e->flip);
     floodfill(s, 1, 1, mask_colour());
     masked_blit(s, t.bmp, 0, 0, sx, sy, pic->w, pic->h);

@@ -14,9 +14,8 @@
 
 static constexpr int WINDOW_STATE = 75;
 static constexpr int NO_PICTURE_SKIP_SUBTYPE = 6;
-static constexpr int MARKER_IMAGE = 285;
-static constexpr int LABEL_FONT = 7;
-static constexpr int NUMBER_FONT = 8;
+static constexpr int LABEL_FONT = FONT_HINT;
+static constexpr int NUMBER_FONT = FONT_CAPTION;
 static constexpr int ROOM_LABEL_COUNT = 35;
 // Faded sprites sit at (50, 50) of their scratch so that a rotation has
 // room on every side.
@@ -119,7 +118,7 @@ static void draw_faded(BITMAP *bmp, BITMAP *pic, const Entity *e, int sx, int sy
     restore_clip(bmp, c);
 }
 
-// Image 443 and anything else outside the table is no picture.
+// NO_IMAGE and anything else outside the table is no picture.
 static BITMAP *picture(int image) {
     return image >= 0 && image < IMAGE_COUNT ? res.images[image] : nullptr;
 }
@@ -146,7 +145,7 @@ void draw_entity_picture(BITMAP *bmp, const Entity *e, int sx, int sy) {
 }
 
 static void draw_marker(BITMAP *bmp, int sx, int sy, int w) {
-    BITMAP *m = res.images[MARKER_IMAGE];
+    BITMAP *m = res.images[IMG_REPLAY_MARKER];
     view.marker_timer--;
     int x = sx + w / 2 - m->w / 2;
     int y = sy - (view.instance_numbers_shown ? 55 : 30);

@@ -9,9 +9,7 @@
 
 #include <cstdio>
 
-static constexpr int WARP_IMAGE = 31;
-static constexpr int INSTANCE_ICON = 383;
-static constexpr int INSTANCE_FONT = 19;
+static constexpr int INSTANCE_FONT = FONT_TINY;
 static constexpr int GHOST_ALPHA = 100;
 // The ghost records robot positions; pictures hang at the robot's draw
 // offset.
@@ -48,7 +46,7 @@ void draw_ghost(const ViewTarget &t) {
     }
     for (const GhostImage &im : g[c].images) {
         if (im.frame_image < 0 || im.frame_image >= IMAGE_COUNT) {
-            continue; // 443: no picture
+            continue; // NO_IMAGE: no picture
         }
         BITMAP *pic = res.images[im.frame_image];
         int sx = im.x - t.origin_x + ROBOT_DRAW_DX;
@@ -79,7 +77,7 @@ void draw_instance_list(BITMAP *bmp) {
     if (view.instance_numbers_shown <= 0 || !play.timepad_present || play.time_lock) {
         return;
     }
-    BITMAP *icon = res.images[INSTANCE_ICON];
+    BITMAP *icon = res.images[IMG_INSTANCE_ICON];
     FONT *f = res.fonts[INSTANCE_FONT];
     int selected = world.selected_robot ? world.selected_robot->param4 : -1;
     int x = 984, y = 712;
@@ -112,5 +110,5 @@ void draw_warp_picture(BITMAP *bmp, float f) {
     if (w <= 0 || h <= 0) {
         return;
     }
-    stretch_sprite(bmp, res.images[WARP_IMAGE], (int)(512 - f * 512), (int)(384 - f * 384), w, h);
+    stretch_sprite(bmp, res.images[IMG_TIME_WARP], (int)(512 - f * 512), (int)(384 - f * 384), w, h);
 }

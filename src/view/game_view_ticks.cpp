@@ -4,12 +4,6 @@
 #include "view/game_view.h"
 #include "world/play_state.h"
 
-static constexpr int SPIN_FIRST = 422;
-static constexpr int BURST_FIRST = 426;
-static constexpr int REPLAY_RING = 439;
-static constexpr int GHOST_RING_A = 440;
-static constexpr int GHOST_RING_B = 441;
-
 static void draw_trans(BITMAP *bmp, int image, int x, int y, int alpha) {
     set_trans_blender(0, 0, 0, alpha);
     draw_trans_sprite(bmp, res.images[image], x, y);
@@ -28,20 +22,20 @@ static bool taken_by_run(const Tick &k) {
 
 static void draw_tick(BITMAP *bmp, const Tick &k, int sx, int sy) {
     if (k.collected) {
-        draw_spinning(bmp, BURST_FIRST + k.variant / 2, sx, sy, k.phase);
+        draw_spinning(bmp, IMG_TICK_BURST_1 + k.variant / 2, sx, sy, k.phase);
         return;
     }
     if (taken_by_run(k)) {
         if (play.external_replay) {
-            draw_trans(bmp, REPLAY_RING, sx - 3, sy - 3, 80);
+            draw_trans(bmp, IMG_TICK_RING_REPLAY, sx - 3, sy - 3, 80);
             return;
         }
         if (play.ghost_shown) {
-            draw_trans(bmp, GHOST_RING_A, sx - 10, sy - 10, 40);
-            draw_trans(bmp, GHOST_RING_B, sx - 10, sy - 10, 40);
+            draw_trans(bmp, IMG_TICK_RING_GHOST_A, sx - 10, sy - 10, 40);
+            draw_trans(bmp, IMG_TICK_RING_GHOST_B, sx - 10, sy - 10, 40);
         }
     }
-    draw_spinning(bmp, SPIN_FIRST + (k.variant - 1) / 2, sx, sy, k.phase);
+    draw_spinning(bmp, IMG_TICK_SPIN_1 + (k.variant - 1) / 2, sx, sy, k.phase);
 }
 
 void draw_ticks(const ViewTarget &t) {

@@ -51,7 +51,7 @@ void show_gauge(int a) {
         if (a == 0) {
             hud.pointer = 1;
         }
-        play_effect(nullptr, 1, 1000, 1.0f, true, false);
+        play_effect(nullptr, SND_SWITCH_ON, 1000, 1.0f, true, false);
     }
 }
 

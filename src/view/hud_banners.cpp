@@ -61,10 +61,11 @@ void draw_checkpoint_banner() {
     }
     BITMAP *bb = display.back_buffer;
     int x = b.x;
-    hud_trans_image(bb, 186, x - 200, 210, 128);
-    hud_shadow_text(bb, res.fonts[5], "Checkpoint", x - 145, 225, x - 147, 223, makecol(255, 255, 128));
-    hud_shadow_text(bb, res.fonts[7], "[R] Load Checkpoint", x - 190, 265, x - 191, 264, makecol(255, 255, 255));
-    draw_sprite(bb, res.images[185], x - 200, 215);
+    hud_trans_image(bb, IMG_CHECKPOINT_BANNER, x - 200, 210, 128);
+    hud_shadow_text(bb, res.fonts[FONT_MENU], "Checkpoint", x - 145, 225, x - 147, 223, makecol(255, 255, 128));
+    hud_shadow_text(bb, res.fonts[FONT_HINT], "[R] Load Checkpoint", x - 190, 265, x - 191, 264,
+                    makecol(255, 255, 255));
+    draw_sprite(bb, res.images[IMG_CHECKPOINT_ICON], x - 200, 215);
 }
 
 static const char *speed_name(int label) {
@@ -84,8 +85,9 @@ void draw_speed_banner() {
         return;
     }
     BITMAP *bb = display.back_buffer;
-    hud_trans_image(bb, 139, b.x - 200, 310, 64);
-    textout_centre_ex(bb, res.fonts[19], speed_name(play.speed_banner), b.x - 123, 315, makecol(255, 255, 255), -1);
+    hud_trans_image(bb, IMG_HUD_SMALL_PANEL, b.x - 200, 310, 64);
+    textout_centre_ex(bb, res.fonts[FONT_TINY], speed_name(play.speed_banner), b.x - 123, 315,
+                      makecol(255, 255, 255), -1);
 }
 
 // At the end of the play the panel jumps down to 100 and rises away.
@@ -103,16 +105,16 @@ static void draw_ticks_panel_at(int y) {
     float q = total > 0 ? (float)play.ticks_collected / total * 100 : 0.0f;
     // All collected: the panel pulses.
     int alpha = q >= 100 && play.frame_counter % 4 >= 2 ? 150 : 100;
-    hud_trans_image(bb, 48, 512 - res.images[48]->w / 2, y - 115, alpha);
+    hud_trans_image(bb, IMG_HUD_PANEL, 512 - res.images[IMG_HUD_PANEL]->w / 2, y - 115, alpha);
     char text[32];
     if (q == 100) {
         snprintf(text, sizeof text, "100%%");
     } else {
         snprintf(text, sizeof text, "%2.1f%%", q);
     }
-    hud_shadow_text_centre(bb, res.fonts[1], text, 514, y - 92, 512, y - 94, makecol(255, 255, 255));
+    hud_shadow_text_centre(bb, res.fonts[FONT_DIALOG_TILDE], text, 514, y - 92, 512, y - 94, makecol(255, 255, 255));
     snprintf(text, sizeof text, "%d / %d", play.ticks_collected, total);
-    hud_shadow_text_centre(bb, res.fonts[0], text, 512, y - 63, 511, y - 64, makecol(200, 200, 200));
+    hud_shadow_text_centre(bb, res.fonts[FONT_HUD_DIGITS], text, 512, y - 63, 511, y - 64, makecol(200, 200, 200));
 }
 
 void draw_ticks_panel() {
@@ -142,6 +144,6 @@ void draw_hint_panel() {
         v++;
     }
     if (v > 0) {
-        hud_trans_image(display.back_buffer, 187, v - HINT_IN_PLACE, 200, 128);
+        hud_trans_image(display.back_buffer, IMG_HINT_PANEL, v - HINT_IN_PLACE, 200, 128);
     }
 }

@@ -96,7 +96,7 @@ void draw_time_caption() {
     if (!text[0]) {
         return;
     }
-    BITMAP *s = compose_caption(text, res.fonts[k == CAPTION_CHRONO_FRAG ? 13 : 8]);
+    BITMAP *s = compose_caption(text, res.fonts[k == CAPTION_CHRONO_FRAG ? FONT_CHRONO_FRAG : FONT_CAPTION]);
     int alpha = c < CAPTION_FADE_FROM ? 255 : (int)((CAPTION_FRAMES - c) / 10.0 * 255);
     set_trans_blender(0, 0, 0, alpha);
     draw_trans_sprite(display.back_buffer, s, SCREEN_W_PX / 2 - s->w / 2, 668);
@@ -115,10 +115,10 @@ void draw_dialog_pointer() {
     }
     n++;
     if (n == 2 || n == 10 || n == 18) {
-        play_effect(nullptr, 17, 1500, 1.0f, true, false);
+        play_effect(nullptr, SND_BEEP, 1500, 1.0f, true, false);
     }
     if (pointer_lit(n)) {
-        BITMAP *arrow = res.images[233];
+        BITMAP *arrow = res.images[IMG_DIALOG_POINTER];
         if (session.current_episode == 4) {
             pivot_sprite(display.back_buffer, arrow, 880, 115, 0, 0, itofix(10));
         } else if (session.current_episode == 6) {

@@ -34,12 +34,12 @@ static void compose_story_title(BITMAP *s, int episode) {
     append_roman(episode, title, sizeof title);
     const char *name = episode_name(episode);
     int black = makecol(0, 0, 0), grey = makecol(128, 128, 128), white = makecol(255, 255, 255);
-    textout_ex(s, res.fonts[5], title, 2, 2, black, -1);
-    textout_ex(s, res.fonts[5], title, 1, 1, grey, -1);
-    textout_ex(s, res.fonts[5], title, 0, 0, white, -1);
-    textout_ex(s, res.fonts[4], name, 9, 29, black, -1);
-    textout_ex(s, res.fonts[4], name, 7, 27, grey, -1);
-    textout_ex(s, res.fonts[4], name, 5, 25, white, -1);
+    textout_ex(s, res.fonts[FONT_MENU], title, 2, 2, black, -1);
+    textout_ex(s, res.fonts[FONT_MENU], title, 1, 1, grey, -1);
+    textout_ex(s, res.fonts[FONT_MENU], title, 0, 0, white, -1);
+    textout_ex(s, res.fonts[FONT_LABEL], name, 9, 29, black, -1);
+    textout_ex(s, res.fonts[FONT_LABEL], name, 7, 27, grey, -1);
+    textout_ex(s, res.fonts[FONT_LABEL], name, 5, 25, white, -1);
 }
 
 // Text outlined in black around (x, y) with a shadow 2 further down-right.
@@ -59,8 +59,8 @@ static void compose_extra_title(BITMAP *s, int episode) {
     } else {
         snprintf(title, sizeof title, "Epilogue");
     }
-    outlined(s, res.fonts[5], title, 1, 1);
-    outlined(s, res.fonts[4], episode_name(episode), 7, 27);
+    outlined(s, res.fonts[FONT_MENU], title, 1, 1);
+    outlined(s, res.fonts[FONT_LABEL], episode_name(episode), 7, 27);
 }
 
 void draw_title_card() {
@@ -85,8 +85,8 @@ void draw_title_card() {
 
 // One row: a grey label and value, or the colour given.
 static void best_row(BITMAP *s, const char *label, const char *value, int row, int colour) {
-    hud_shadow_text(s, res.fonts[17], label, 1, row + 2, 0, row, colour);
-    hud_shadow_text(s, res.fonts[17], value, 41, row + 2, 40, row, colour);
+    hud_shadow_text(s, res.fonts[FONT_SMALL], label, 1, row + 2, 0, row, colour);
+    hud_shadow_text(s, res.fonts[FONT_SMALL], value, 41, row + 2, 40, row, colour);
 }
 
 void draw_best_panel() {

@@ -19,7 +19,6 @@
 PauseScreen pause_screen;
 
 static constexpr int TIP_TIMER_MAX = 1000;
-static constexpr int TIP_PICTURE = 326;
 static constexpr int SECRET_TIP_CHANCE = 31;
 
 struct PauseEntry {
@@ -32,14 +31,14 @@ struct PauseEntry {
 };
 
 static const PauseEntry ENTRIES[PAUSE_ENTRIES] = {
-    {188, 70, 200, 0, 0, "Gameplay movement", 168, 240},
-    {195, 70, 350, 0, 0, "Fast forward current dialog", 168, 360},
-    {194, 100, 440, 0, 0, "Skip current dialog completely", 168, 460},
-    {190, 130, 555, 0, 0, "Change gameplay speed", 168, 565},
-    {192, 600, 230, 0, 0, "Restart / Load checkpoint", 618, 240},
-    {382, 600, 330, 0, 0, "Start over episode", 618, 340},
-    {191, 570, 430, 189, 630, "Pause / Help", 618, 440},
-    {193, 600, 530, 0, 0, "Return to episode selection", 618, 540},
+    {IMG_KEY_MOVEMENT, 70, 200, 0, 0, "Gameplay movement", 168, 240},
+    {IMG_KEY_FAST_FORWARD, 70, 350, 0, 0, "Fast forward current dialog", 168, 360},
+    {IMG_KEY_SKIP_DIALOG, 100, 440, 0, 0, "Skip current dialog completely", 168, 460},
+    {IMG_KEY_SPEED, 130, 555, 0, 0, "Change gameplay speed", 168, 565},
+    {IMG_KEY_RESTART, 600, 230, 0, 0, "Restart / Load checkpoint", 618, 240},
+    {IMG_KEY_START_OVER, 600, 330, 0, 0, "Start over episode", 618, 340},
+    {IMG_KEY_PAUSE, 570, 430, IMG_KEY_F1, 630, "Pause / Help", 618, 440},
+    {IMG_KEY_ESCAPE, 600, 530, 0, 0, "Return to episode selection", 618, 540},
 };
 
 static void next_tip() {
@@ -78,7 +77,7 @@ static void step_entries() {
     for (int i = 0; i < p.fade / 3; i++) {
         if (p.entry_x[i] == ENTRY_NOT_STARTED) {
             p.entry_x[i] = LABEL_START_X;
-            play_direct(28, DIRECT_K_PLAY, 800 + 100 * i);
+            play_direct(SND_IMPACT_TICK, DIRECT_K_PLAY, 800 + 100 * i);
         }
         p.entry_x[i] = swing_label(p.entry_x[i]);
         p.entry_shrink[i] = shrink_step(p.entry_shrink[i]);
@@ -95,7 +94,7 @@ static void draw_entries(BITMAP *bb) {
             draw_spun_image(bb, e.second_image, e.second_left, e.top, 0, p.entry_shrink[i]);
         }
         int x = p.entry_x[i] + e.label_x;
-        hud_shadow_text(bb, res.fonts[5], e.label, x + 2, e.label_y + 2, x, e.label_y, yellow);
+        hud_shadow_text(bb, res.fonts[FONT_MENU], e.label, x + 2, e.label_y + 2, x, e.label_y, yellow);
     }
 }
 
@@ -105,13 +104,13 @@ static void draw_tip(BITMAP *bb) {
         return;
     }
     if (t == 10) {
-        play_effect(nullptr, 35, 1000, 1.0f, true, false);
+        play_effect(nullptr, SND_SUCCESS_CHIME, 1000, 1.0f, true, false);
     }
     const char *tip = tip_text(pause_screen.tip);
     tip = tip ? tip : "";
-    FONT *f = res.fonts[17];
+    FONT *f = res.fonts[FONT_SMALL];
     int len = text_length(f, tip);
-    BITMAP *pic = res.images[TIP_PICTURE];
+    BITMAP *pic = res.images[IMG_TIP_ICON];
     int w = pic->w, h = pic->h;
     if (t >= 11) {
         double scale = t >= 15 ? 1.0 : 0.04 * (5 * t - 50);
@@ -123,7 +122,7 @@ static void draw_tip(BITMAP *bb) {
     int total = (int)strlen(tip);
     int n = typed_tip_length(t, total);
     if (n < total && n < 200 && t % 2 == 0) {
-        play_effect(nullptr, 57, 2 * (5 * t + 325), 0.5f, true, false);
+        play_effect(nullptr, SND_RISING_WHINE, 2 * (5 * t + 325), 0.5f, true, false);
     }
     char shown[256];
     snprintf(shown, sizeof shown, "%.*s", n, tip);
@@ -143,7 +142,7 @@ void draw_pause_screen() {
     }
     solid_mode();
     BITMAP *s = hud_clear_scratch(display.scratch_large);
-    textout_ex(s, res.fonts[5], "Game Paused", 0, 0, makecol(255, 255, 255), -1);
+    textout_ex(s, res.fonts[FONT_MENU], "Game Paused", 0, 0, makecol(255, 255, 255), -1);
     draw_trans_bitmap(bb, s, 18, 13, alpha);
     if (p.fade < PAUSE_FADE_FULL) {
         p.fade++;
@@ -152,7 +151,7 @@ void draw_pause_screen() {
     }
     step_entries();
     p.title_y = swing_label(p.title_y);
-    hud_shadow_text_centre(bb, res.fonts[6], "Gameplay Keys", 512, p.title_y, 509, p.title_y - 3,
+    hud_shadow_text_centre(bb, res.fonts[FONT_BOARD_TITLE], "Gameplay Keys", 512, p.title_y, 509, p.title_y - 3,
                            makecol(255, 255, 255));
     draw_tip(bb);
     draw_entries(bb);

@@ -103,8 +103,8 @@ bool anim_at_end(const Entity *e) {
 }
 
 void step_animation(Entity *e) {
-    e->frame_image = 443;
-    if (e->image != 443) {
+    e->frame_image = NO_IMAGE;
+    if (e->image != NO_IMAGE) {
         e->frame_image = e->image;
         return;
     }

@@ -3,6 +3,8 @@
 // frame update both walk it from the head.
 #pragma once
 
+#include "frame/asset_ids.h"
+
 #include <cstdint>
 
 struct TrackRecord;
@@ -79,7 +81,7 @@ struct Entity {
     int32_t carry_stamp = -1;
     int32_t link_mode = 0;
     int32_t angle = 0;
-    int32_t image = 443;
+    int32_t image = NO_IMAGE;
     int32_t draw_dx = 0;
     int32_t draw_dy = 0;
     int32_t fade = 0;
@@ -91,7 +93,7 @@ struct Entity {
     int32_t subtype = 6;
     TrackRecord *track_node = nullptr;
     int32_t flip = 0;
-    int32_t frame_image = 443;
+    int32_t frame_image = NO_IMAGE;
     int32_t kind = KIND_WALL;
     Entity *next = nullptr;
     Entity *prev = nullptr;

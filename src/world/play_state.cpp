@@ -1,5 +1,6 @@
 #include "world/play_state.h"
 
+#include "frame/asset_ids.h"
 #include "world/entity.h"
 
 PlayState play;
@@ -55,18 +56,23 @@ void clear_ghost() {
 void apply_episode_environment() {
     int ep = session.current_episode;
     if (ep >= 11 && ep <= 20) {
-        play.level_theme = 1, play.background_image = 180, play.music_track = 2, play.music_volume = 110;
+        play.level_theme = 1, play.background_image = IMG_BACKGROUND_THEME_1;
+        play.music_track = MUSIC_SECTOR_B, play.music_volume = 110;
     } else if (ep >= 21 && ep <= 29) {
-        play.level_theme = 2, play.background_image = 312, play.music_track = 5, play.music_volume = 80;
+        play.level_theme = 2, play.background_image = IMG_BACKGROUND_THEME_2;
+        play.music_track = MUSIC_SECTOR_A, play.music_volume = 80;
     } else if (ep >= 31 && ep <= 35) {
-        play.level_theme = 3, play.background_image = 384, play.music_track = 8, play.music_volume = 180;
+        play.level_theme = 3, play.background_image = IMG_BACKGROUND_THEME_3;
+        play.music_track = MUSIC_CHALLENGE, play.music_volume = 180;
     } else if (ep == 36) {
-        play.level_theme = 3, play.background_image = 384, play.music_track = 7, play.music_volume = 120;
+        play.level_theme = 3, play.background_image = IMG_BACKGROUND_THEME_3;
+        play.music_track = MUSIC_ENDING, play.music_volume = 120;
     } else {
-        play.level_theme = 0, play.background_image = 43, play.music_track = 0, play.music_volume = 80;
+        play.level_theme = 0, play.background_image = IMG_BACKGROUND_THEME_0;
+        play.music_track = MUSIC_SECTOR_C, play.music_volume = 80;
     }
     if (ep == 18 || ep == 29) {
-        play.music_track = 4;
+        play.music_track = MUSIC_OVERRIDE;
         play.music_volume = 80;
     }
     play.companion_flag = ep == 20 || ep == 34;

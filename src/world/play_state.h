@@ -6,6 +6,8 @@
 // process.
 #pragma once
 
+#include "frame/asset_ids.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -117,8 +119,8 @@ extern Session session;
 
 struct PlayState {
     int level_theme = 0;
-    int background_image = 43;
-    int music_track = 0;
+    int background_image = IMG_BACKGROUND_THEME_0;
+    int music_track = MUSIC_SECTOR_C;
     int music_volume = 80;
     bool companion_flag = false;
 

@@ -1,5 +1,6 @@
 #include "world/ticks.h"
 
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "world/effects.h"
 #include "world/entity.h"
@@ -101,11 +102,11 @@ void collect_ticks(Entity *e) {
         if (!play.all_ticks_collected && play.ticks_total > 0 &&
             play.ticks_collected * 100 / play.ticks_total == 100) {
             play.all_ticks_collected = true;
-            play_effect(nullptr, 71, 1000, 1.0f, true, false);
+            play_effect(nullptr, SND_ALL_TICKS, 1000, 1.0f, true, false);
         }
         // The pitch is cosmetic: a watched replay collects nothing and must
         // draw the same simulation values as the play.
-        play_effect(e, 70, 1000 + cosmetic_below(500), 1.0f, false, false);
+        play_effect(e, SND_TICK_PICKUP, 1000 + cosmetic_below(500), 1.0f, false, false);
     }
 }
 

@@ -1,14 +1,25 @@
-"""assets/manifest.tsv: every object of skelvane.dat with its size, status and role.
+"""assets/manifest.tsv: every object of skelvane.dat with its size, status, role
+and the name the code knows it by.
 
 The manifest is the one place picture sizes are decided.  `load` checks its
 shape (546 objects, names, types) and the size rules the game relies on;
 `expected_status` says what the status column must read given the drawings
 and supplied files, so a stale column fails the build instead of lying.
+
+The last column, `name`, is the constant the C++ code uses for the object
+(`IMG_...`, `SND_...`, `MUSIC_...`, `FONT_...`; tools/assets/asset_ids.py
+writes them into a header at build time).  It is empty for objects the code
+never names; it is the last column so that readers that take the columns by
+position (cmake/image_sizes.cmake) never see it move.
 """
 
 import os
+import re
 
-COLUMNS = ["kind", "number", "object", "type", "width", "height", "status", "role"]
+COLUMNS = ["kind", "number", "object", "type", "width", "height", "status", "role", "name"]
+# A row may leave the trailing name column out altogether (an editor that
+# strips trailing tabs must not break the manifest).
+NAME_COLUMN = COLUMNS.index("name")
 KINDS = {  # kind: (count, object name pattern, datafile type)
     "image": (442, "IMAGE{}_BMP", "BMP"),
     "sound": (72, "SOUND{}_WAV", "SAMP"),
@@ -17,16 +28,20 @@ KINDS = {  # kind: (count, object name pattern, datafile type)
 }
 TOTAL = sum(c for c, _, _ in KINDS.values())
 SUPPLIED = {"image": "image{}.png", "sound": "sound{}.wav", "music": "music{}.mp3"}
+# The prefix of every constant name, by kind.
+NAME_PREFIX = {"image": "IMG_", "sound": "SND_", "music": "MUSIC_", "font": "FONT_"}
+NAME_PATTERN = re.compile(r"^(IMG|SND|MUSIC|FONT)_[A-Z0-9]+(_[A-Z0-9]+)*$")
 
 
 class Entry:
-    def __init__(self, kind, number, obj, typ, width, height, status, role):
+    def __init__(self, kind, number, obj, typ, width, height, status, role, name=""):
         self.kind, self.number, self.object, self.type = kind, number, obj, typ
         self.width, self.height, self.status, self.role = width, height, status, role
+        self.name = name
 
     def row(self):
         return "\t".join(str(v) for v in (self.kind, self.number, self.object, self.type, self.width,
-                                           self.height, self.status, self.role))
+                                           self.height, self.status, self.role, self.name))
 
 
 class ManifestError(Exception):
@@ -43,11 +58,13 @@ def load(path):
         if not line.strip():
             continue
         f = line.split("\t")
+        if len(f) == NAME_COLUMN:
+            f.append("")
         if len(f) != len(COLUMNS):
             errors.append(f"line {i}: {len(f)} columns, expected {len(COLUMNS)}")
             continue
         try:
-            e = Entry(f[0], int(f[1]), f[2], f[3], int(f[4]), int(f[5]), f[6], f[7])
+            e = Entry(f[0], int(f[1]), f[2], f[3], int(f[4]), int(f[5]), f[6], f[7], f[8])
         except ValueError:
             errors.append(f"line {i}: number, width and height must be integers")
             continue
@@ -76,6 +93,7 @@ def load(path):
             errors.append(f"{where}: status must be final or placeholder")
         if not e.role.strip():
             errors.append(f"{where}: role is empty")
+    errors += name_errors(entries)
     for kind, (count, _, _) in KINDS.items():
         missing = [n for n in range(count) if (kind, n) not in seen]
         if missing:
@@ -85,6 +103,27 @@ def load(path):
     if errors:
         raise ManifestError(f"{path}:\n  " + "\n  ".join(errors))
     return entries
+
+
+def name_errors(entries):
+    """Malformed and duplicate constant names: either would break the build
+    of the header, or worse, give two objects one name."""
+    err = []
+    owner = {}
+    for e in entries:
+        if not e.name:
+            continue
+        where = f"{e.kind} {e.number}"
+        prefix = NAME_PREFIX.get(e.kind)
+        if not NAME_PATTERN.match(e.name):
+            err.append(f"{where}: name {e.name!r} is not an upper-case identifier like {prefix or 'IMG_'}SOME_ROLE")
+        elif prefix and not e.name.startswith(prefix):
+            err.append(f"{where}: name {e.name} must start with {prefix}")
+        if e.name in owner:
+            err.append(f"{where}: name {e.name} is already the name of {owner[e.name]}")
+        else:
+            owner[e.name] = where
+    return err
 
 
 def write(path, entries):
