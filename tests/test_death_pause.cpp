@@ -7,6 +7,7 @@
 #include "play/pause.h"
 #include "play/play_loop.h"
 #include "sim/robot.h"
+#include "sim/robot_exit.h"
 #include "sim/text_table.h"
 #include "test_game_view_fixture.h"
 #include "view/death_overlay.h"

@@ -33,14 +33,5 @@ Entity *create_robot(int x, int y, TrackRecord *track, int instance);
 // One frame of the robot; clears *ref when the robot is removed.
 void update_robot(Entity **ref, int frame);
 
-// The exit dialog that stands for a choice made from the records.
-constexpr int EXIT_CHOICE_DIALOG = 83;
-
-// The present instance leaves the room.
-void reach_exit(int frame);
-
-// The present instance is lost: the play ends and the death screen starts.
-void lose_present_robot();
-
 // The four controls of the keyboard, as track bits.
 int read_keyboard_controls();

@@ -5,6 +5,7 @@
 #include "sim/dialog.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
+#include "sim/robot_exit.h"
 #include "sim/robot_internal.h"
 #include "sim/seams.h"
 #include "sim/track.h"

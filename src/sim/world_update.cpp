@@ -19,6 +19,7 @@
 #include "sim/movement.h"
 #include "sim/particles.h"
 #include "sim/robot.h"
+#include "sim/robot_exit.h"
 #include "sim/room_label.h"
 #include "sim/time_bomb.h"
 #include "sim/timepad.h"

@@ -7,6 +7,10 @@
 
 struct Entity;
 
+// The star field scrolls at a fifth of the camera's speed, in the sky above
+// the horizon and through the windows.
+constexpr float STAR_PARALLAX = 0.2f;
+
 // Where the entity drawing goes: a bitmap and the world point that lands
 // on its top-left pixel. The game view uses the back buffer and the camera;
 // the room renderer a whole-room bitmap and the room's corner.
@@ -32,9 +36,6 @@ void draw_tiled_layer_at(int image, float factor, BITMAP *target, int offset_x, 
 // The scrolling background of the view: tiled level background below the
 // horizon, star field above it.
 void draw_background(const ViewTarget &t);
-
-// A window decor at (sx, sy): the star field through its panes.
-void draw_space_window(const ViewTarget &t, const Entity *e, BITMAP *pic, int sx, int sy);
 
 // One entity of the walk (picture, window, label, robot decorations,
 // overlay); ticks and the ghost are the walk's business.

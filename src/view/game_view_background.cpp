@@ -1,18 +1,10 @@
-// The scrolling background: the tiled level background below the horizon,
-// the star field above it at a fifth of the camera's speed, and the windows
-// onto space that show the same star field through their panes.
+// The scrolling background: the tiled level background below the horizon
+// and the star field above it at a fifth of the camera's speed.
 #include "frame/display.h"
 #include "frame/resources.h"
 #include "view/game_view.h"
 #include "world/entity.h"
 #include "world/play_state.h"
-
-static constexpr float STAR_PARALLAX = 0.2f;
-static constexpr int MASK_COLOUR_R = 255, MASK_COLOUR_G = 0, MASK_COLOUR_B = 255;
-
-static int mask_colour() {
-    return makecol(MASK_COLOUR_R, MASK_COLOUR_G, MASK_COLOUR_B);
-}
 
 // Start of the first tile: -size..-1 for any camera below 100000.
 static int first_tile(int offset, int camera, float factor, int size) {
@@ -69,16 +61,4 @@ void draw_background(const ViewTarget &t) {
         draw_tiled_layer_at(play.background_image, 1.0f, b, 0, 0, 255, cx, cy);
     }
     set_clip_rect(b, 0, 0, b->w - 1, b->h - 1);
-}
-
-// A window decor: its picture over the star field in the large scratch, the
-// frame's outside flooded away from (1, 1), then only what is left copied.
-// The panes are mask colour in the picture, so the stars show through them.
-void draw_space_window(const ViewTarget &t, const Entity *e, BITMAP *pic, int sx, int sy) {
-    BITMAP *s = display.scratch_large;
-    clear_to_color(s, mask_colour());
-    draw_tiled_layer_at(IMG_STAR_FIELD, STAR_PARALLAX, s, -sx, -sy, 255, t.origin_x, t.origin_y);
-    draw_turned(s, pic, 0, 0, e->angle, e->flip);
-    floodfill(s, 1, 1, mask_colour());
-    masked_blit(s, t.bmp, 0, 0, sx, sy, pic->w, pic->h);
 }

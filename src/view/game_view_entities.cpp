@@ -251,6 +251,18 @@ static void note_instance(const Entity *e) {
     }
 }
 
+// A window decor: its picture over the star field in the large scratch, the
+// frame's outside flooded away from (1, 1), then only what is left copied.
+// The panes are mask colour in the picture, so the stars show through them.
+static void draw_space_window(const ViewTarget &t, const Entity *e, BITMAP *pic, int sx, int sy) {
+    BITMAP *s = display.scratch_large;
+    clear_to_color(s, mask_colour());
+    draw_tiled_layer_at(IMG_STAR_FIELD, STAR_PARALLAX, s, -sx, -sy, 255, t.origin_x, t.origin_y);
+    draw_turned(s, pic, 0, 0, e->angle, e->flip);
+    floodfill(s, 1, 1, mask_colour());
+    masked_blit(s, t.bmp, 0, 0, sx, sy, pic->w, pic->h);
+}
+
 void draw_entity(const ViewTarget &t, Entity *e) {
     BITMAP *bmp = t.bmp;
     note_instance(e);

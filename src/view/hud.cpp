@@ -1,5 +1,5 @@
-// The HUD's state, the starters the rest of the game calls, the drawing
-// helpers its elements share and the three calls of the game view.
+// The HUD's state, the starters the rest of the game calls and the drawing
+// helpers its elements share.
 #include "view/hud.h"
 
 #include "frame/display.h"
@@ -96,25 +96,4 @@ void hud_trans_image(BITMAP *b, int image, int x, int y, int alpha) {
 BITMAP *hud_clear_scratch(BITMAP *s) {
     clear_to_color(s, bitmap_mask_color(s));
     return s;
-}
-
-void draw_hud_panels() {
-    draw_clock_panel();
-    draw_muon_panel();
-    draw_jump_gauge();
-    draw_time_caption();
-    draw_dialog_pointer();
-}
-
-void draw_hud_banners() {
-    draw_hyper_burst();
-    draw_checkpoint_banner();
-    draw_speed_banner();
-    draw_ticks_panel();
-    draw_hint_panel();
-}
-
-void draw_hud_title() {
-    draw_title_card();
-    draw_best_panel();
 }
