@@ -8,13 +8,6 @@
 #include "world/entity.h"
 #include "world/ticks.h"
 
-enum DoorAnim {
-    ANIM_DOOR_CLOSED = 21,
-    ANIM_DOOR_OPENING = 22,
-    ANIM_DOOR_CLOSING = 23,
-    ANIM_DOOR_OPEN = 24,
-};
-
 // A new door animation takes over the tick of the one before (the animation
 // step wraps a tick past its end); only the opening starts from its first
 // frame. So a door that starts closing while its one-picture open animation

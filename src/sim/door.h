@@ -14,6 +14,13 @@ enum DoorState {
     DOOR_BROKEN = 54,
 };
 
+enum DoorAnim {
+    ANIM_DOOR_CLOSED = 21,
+    ANIM_DOOR_OPENING = 22,
+    ANIM_DOOR_CLOSING = 23,
+    ANIM_DOOR_OPEN = 24,
+};
+
 constexpr int DOOR_HEIGHT = 100;      // the closed door's box
 constexpr int DOOR_BURST_FRAME = 60;  // frames a broken door stays shut
 constexpr int DOOR_BURST_DONE = 101;  // param4 once it has burst open

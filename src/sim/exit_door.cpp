@@ -5,13 +5,6 @@
 #include "world/effects.h"
 #include "world/entity.h"
 
-enum ExitAnim {
-    ANIM_EXIT_CLOSED = 34,
-    ANIM_EXIT_OPENING = 35,
-    ANIM_EXIT_CLOSING = 36,
-    ANIM_EXIT_OPEN = 37,
-};
-
 // Every exit-door animation takes over the tick of the one before; the
 // animation step wraps a tick that lies past the new animation's end.
 static void set_exit_anim(Entity *e, int anim) {

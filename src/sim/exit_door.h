@@ -16,6 +16,13 @@ enum ExitDoorState {
     EXIT_HOLDING = 81,
 };
 
+enum ExitAnim {
+    ANIM_EXIT_CLOSED = 34,
+    ANIM_EXIT_OPENING = 35,
+    ANIM_EXIT_CLOSING = 36,
+    ANIM_EXIT_OPEN = 37,
+};
+
 constexpr int EXIT_HOLD_FRAMES = 30;
 
 void update_exit_door(Entity *e);

@@ -13,15 +13,23 @@
 // Walls and the room
 
 static void build_wall(const LevelLine &l) {
-    Entity *e = pictured(KIND_WALL, l.x, l.y, themed(0, 224, 308, 408), 0);
-    e->frame_image = 0;
+    Entity *e = pictured(KIND_WALL, l.x, l.y,
+                         themed(IMG_WALL_BLOCK, IMG_WALL_BLOCK_THEME_1, IMG_WALL_BLOCK_THEME_2, IMG_WALL_BLOCK_THEME_3),
+                         IMG_WALL_BLOCK);
+    e->frame_image = IMG_WALL_BLOCK;
     e->solid = 1;
 }
 
-// The wall pieces' pictures follow their type ids.
+// The wall pieces' pictures follow their type ids, from the beam of
+// LEVEL_BEAM_80 on, in theme 0 and in each theme's copy alike; only the
+// first of each run is named.
 static Entity *wall_piece(const LevelLine &l) {
-    int base = 72 + (l.type - LEVEL_BEAM_80);
-    return pictured(KIND_WALL, l.x, l.y, themed(base, base + 130, base + 214, base + 314), base);
+    int piece = l.type - LEVEL_BEAM_80;
+    int base = IMG_WALL_BEAM_80 + piece;
+    return pictured(KIND_WALL, l.x, l.y,
+                    themed(base, IMG_WALL_BEAM_80_THEME_1 + piece, IMG_WALL_BEAM_80_THEME_2 + piece,
+                           IMG_WALL_BEAM_80_THEME_3 + piece),
+                    base);
 }
 
 static void build_solid_piece(const LevelLine &l) {
@@ -33,16 +41,18 @@ static void build_see_through_piece(const LevelLine &l) {
     wall_piece(l);
 }
 
-static void wall_picture(const LevelLine &l, int base) {
-    pictured(KIND_WALL, l.x, l.y, themed(base, base + 91, base + 175, base + 275), base);
+static void wall_picture(const LevelLine &l, int base, int t1, int t2, int t3) {
+    pictured(KIND_WALL, l.x, l.y, themed(base, t1, t2, t3), base);
 }
 
 static void build_wall_picture_a(const LevelLine &l) {
-    wall_picture(l, 129);
+    wall_picture(l, IMG_WALL_PICTURE_A, IMG_WALL_PICTURE_A_THEME_1, IMG_WALL_PICTURE_A_THEME_2,
+                 IMG_WALL_PICTURE_A_THEME_3);
 }
 
 static void build_wall_picture_b(const LevelLine &l) {
-    wall_picture(l, 130);
+    wall_picture(l, IMG_WALL_PICTURE_B, IMG_WALL_PICTURE_B_THEME_1, IMG_WALL_PICTURE_B_THEME_2,
+                 IMG_WALL_PICTURE_B_THEME_3);
 }
 
 static void build_invisible_block(const LevelLine &l) {
@@ -76,57 +86,61 @@ static void build_arrival_limit(const LevelLine &l) {
 // ---------------------------------------------------------------------------
 // Decor
 
-// A window is drawn as a view onto the backdrop through its panes.
+// A window is drawn as a view onto the backdrop through its panes. The
+// state that tells the view so has a name only in the view, which the
+// simulation cannot include.
 static void window(const LevelLine &l, int image, int size_image) {
     pictured(KIND_BACK_DECOR, l.x, l.y, image, size_image)->state = 75;
 }
 
 static void build_window(const LevelLine &l) {
-    window(l, 90, 90);
+    window(l, IMG_WINDOW, IMG_WINDOW);
 }
 
 static void build_window_small(const LevelLine &l) {
-    window(l, 142, 142);
+    window(l, IMG_WINDOW_SMALL, IMG_WINDOW_SMALL);
 }
 
+// Only theme 3 has its own large window.
 static void build_window_large(const LevelLine &l) {
-    window(l, play.level_theme == 3 ? 385 : 143, 143);
+    window(l, play.level_theme == 3 ? IMG_WINDOW_LARGE_THEME_3 : IMG_WINDOW_LARGE, IMG_WINDOW_LARGE);
 }
 
 static void build_window_huge(const LevelLine &l) {
-    window(l, 144, 144);
+    window(l, IMG_WINDOW_HUGE, IMG_WINDOW_HUGE);
 }
 
 static void build_porthole(const LevelLine &l) {
-    window(l, 184, 184);
+    window(l, IMG_PORTHOLE, IMG_PORTHOLE);
 }
 
 static void build_window_panorama(const LevelLine &l) {
-    window(l, 313, 313);
+    window(l, IMG_WINDOW_PANORAMA, IMG_WINDOW_PANORAMA);
 }
 
 static void build_decor_bench(const LevelLine &l) {
-    Entity *e = pictured(KIND_BACK_DECOR, l.x, l.y, 146, 146);
+    Entity *e = pictured(KIND_BACK_DECOR, l.x, l.y, IMG_DECOR_BENCH, IMG_DECOR_BENCH);
     if (l.b != 0) {
         e->flip = 1;
     }
 }
 
-// The fan, rack, console, pipes, tank and shelf: pictures 238..243.
+// The fan, rack, console, pipes, tank and shelf: their pictures follow
+// the fan's in type order.
 static void build_wall_decor(const LevelLine &l) {
-    back_decor(l, 238 + (l.type - LEVEL_DECOR_FAN));
+    back_decor(l, IMG_DECOR_FAN + (l.type - LEVEL_DECOR_FAN));
 }
 
 static void build_decor_test_rig(const LevelLine &l) {
-    back_decor(l, 374);
+    back_decor(l, IMG_DECOR_TEST_RIG);
 }
 
 static void build_front_decor(const LevelLine &l) {
-    pictured(KIND_FRONT_DECOR, l.x + 2, l.y, 145, 145);
+    pictured(KIND_FRONT_DECOR, l.x + 2, l.y, IMG_FRONT_DECOR, IMG_FRONT_DECOR);
 }
 
 static void build_front_decor_high(const LevelLine &l) {
-    pictured(KIND_FRONT_DECOR_HIGH, l.x, l.y, 372, 372);
+    pictured(KIND_FRONT_DECOR_HIGH, l.x, l.y, IMG_FRONT_DECOR_HIGH, IMG_FRONT_DECOR_HIGH);
 }
 
 // ---------------------------------------------------------------------------
@@ -141,7 +155,7 @@ static void start_robot(int32_t x, int32_t y, RobotState state) {
     r->anim = 1;
     r->anim_tick = 0;
     r->flip = 0;
-    r->frame_image = 7;
+    r->frame_image = IMG_ROBOT_FRONT;
     r->fade = 0;
     r->state = state;
 }
@@ -151,13 +165,16 @@ static void build_robot_start(const LevelLine &l) {
 }
 
 static void build_booth(const LevelLine &l) {
-    pictured(KIND_BOOTH, l.x, l.y, themed(153, 222, 306, 406), 153);
+    pictured(KIND_BOOTH, l.x, l.y, themed(IMG_BOOTH, IMG_BOOTH_THEME_1, IMG_BOOTH_THEME_2, IMG_BOOTH_THEME_3),
+             IMG_BOOTH);
     solid_wall(l.x - 40, l.y, 80, 100);
     solid_wall(l.x + 120, l.y, 80, 100);
 }
 
 static void build_booth_start(const LevelLine &l) {
-    pictured(KIND_BOOTH, l.x, l.y, themed(154, 223, 307, 407), 154);
+    pictured(KIND_BOOTH, l.x, l.y,
+             themed(IMG_BOOTH_START, IMG_BOOTH_START_THEME_1, IMG_BOOTH_START_THEME_2, IMG_BOOTH_START_THEME_3),
+             IMG_BOOTH_START);
     start_robot(l.x + 60, l.y + 35, ROBOT_BOOTH_START);
     world.present_robot->angle = 128;
     world.present_robot->param3 = 0;
@@ -180,23 +197,23 @@ static void box(const LevelLine &l, int image, float push) {
 }
 
 static void build_small_box(const LevelLine &l) {
-    box(l, 8, 0.9f);
+    box(l, IMG_SMALL_BOX, 0.9f);
 }
 
 static void build_medium_box(const LevelLine &l) {
-    box(l, 9, 0.6f);
+    box(l, IMG_MEDIUM_BOX, 0.6f);
 }
 
 static void build_large_box(const LevelLine &l) {
-    box(l, 10, 0.3f);
+    box(l, IMG_LARGE_BOX, 0.3f);
 }
 
 static void build_heavy_box(const LevelLine &l) {
-    box(l, 106, 0.4f);
+    box(l, IMG_HEAVY_BOX, 0.4f);
 }
 
 static void build_canister(const LevelLine &l) {
-    Entity *e = pictured(KIND_CANISTER, l.x, l.y, 167, 167);
+    Entity *e = pictured(KIND_CANISTER, l.x, l.y, IMG_CANISTER, IMG_CANISTER);
     e->link = random_link();
     e->solid = 1;
     e->param2 = 50;
@@ -216,25 +233,25 @@ static void jar(const LevelLine &l, int image) {
 }
 
 static void build_jar_a(const LevelLine &l) {
-    jar(l, 196);
+    jar(l, IMG_SPECIMEN_JAR_A);
 }
 
 static void build_jar_b(const LevelLine &l) {
-    jar(l, 200);
+    jar(l, IMG_SPECIMEN_JAR_B);
 }
 
 static void build_jar_c(const LevelLine &l) {
-    jar(l, 201);
+    jar(l, IMG_SPECIMEN_JAR_C);
 }
 
 static void build_milp(const LevelLine &l) {
-    Entity *e = pictured(KIND_MILP, l.x, l.y, 70, 70);
+    Entity *e = pictured(KIND_MILP, l.x, l.y, IMG_MILP, IMG_MILP);
     e->subtype = 9;
     e->angle = -10;
 }
 
 static void build_time_bomb(const LevelLine &l) {
-    Entity *e = pictured(KIND_TIME_BOMB, l.x, l.y, 227, 227);
+    Entity *e = pictured(KIND_TIME_BOMB, l.x, l.y, IMG_TIME_BOMB, IMG_TIME_BOMB);
     e->solid = 1;
     e->subtype = 10;
     e->link = saturate((int64_t)l.b * 25); // fuse in frames
@@ -246,8 +263,8 @@ static void energy_cube(const LevelLine &l, int kind) {
     e->link = random_link();
     e->solid = 1;
     e->push_x = e->push_y = 0.5f;
-    set_image(e, 252);
-    size_from(e, 252);
+    set_image(e, IMG_ENERGY_CUBE);
+    size_from(e, IMG_ENERGY_CUBE);
     e->subtype = 12;
 }
 
@@ -276,7 +293,7 @@ static void build_pod(const LevelLine &l) {
     Entity *e = place(KIND_POD, l.x, l.y);
     e->push_x = e->push_y = 0.2f;
     e->solid = 1;
-    size_from(e, 360);
+    size_from(e, IMG_POD_CASING);
     e->subtype = 17;
     e->link = 9;
     e->state = 92;

@@ -3,6 +3,7 @@
 // table in level_types.cpp names.
 #pragma once
 
+#include "frame/asset_ids.h"
 #include "frame/random.h"
 #include "sim/level_types.h"
 #include "world/entity.h"

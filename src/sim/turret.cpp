@@ -5,8 +5,6 @@
 #include "sim/signals.h"
 #include "world/effects.h"
 
-constexpr int RIGHT_FIRING_OFFSET = 4;
-
 // A new turret animation takes over the tick of the one before (the
 // animation step wraps a tick past its end); only the raising starts from
 // its first frame.

@@ -5,13 +5,16 @@
 
 #include "world/entity.h"
 
-// Left-firing states; a right-firing turret (flip 1) uses each plus 4.
+// Left-firing states; a right-firing turret (flip 1) uses each plus
+// RIGHT_FIRING_OFFSET.
 enum TurretState {
     TURRET_LOWERING = 55,
     TURRET_RAISING = 56,
     TURRET_FIRING = 57,
     TURRET_IDLE = 58,
 };
+
+constexpr int RIGHT_FIRING_OFFSET = 4;
 
 enum TurretAnim {
     TURRET_ANIM_IDLE = 25,
