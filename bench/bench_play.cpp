@@ -6,11 +6,13 @@
 // longest rewind re-simulates 199 frames. A travel back runs its rewind
 // inside one loop iteration; the budget for one rewind is 4 ms of CPU.
 //
-// Measured on the shared 2-core development machine while others were
-// building (RelWithDebInfo; CPU time per rewind, median of 15 runs, range;
-// 199 frames re-simulated in every iteration):
-//   BM_RewindHeaviestRoom  room 4, frame 1828 back to 1799:  3.7 ms (2.8..4.1), budget 4 ms: just within
-//   BM_RewindTwentySelves  20 selves, frame 500 back to 399: 7.1 ms (6.6..9.8), budget 4 ms: over
+// Measured on the 2-core development machine, otherwise idle (RelWithDebInfo;
+// CPU time per rewind, median of 7 runs; 199 frames re-simulated in every
+// iteration):
+//   BM_RewindHeaviestRoom  room 4, frame 1828 back to 1799:  2.8 ms, budget 4 ms: within
+//   BM_RewindTwentySelves  20 selves, frame 500 back to 399: 4.5 ms, budget 4 ms: over by an eighth
+// Most of it is the collision sweeps, each of which walks the whole world
+// list.
 #include "frame/platform.h"
 #include "frame/settings.h"
 #include "frame/startup.h"
