@@ -179,18 +179,22 @@ bool select_next_robot() {
     return false;
 }
 
-static void start_replay() {
+void enter_replay_view() {
     play.warp_factor = 0.0f;
-    play.travel_target = 0;
     play.end_counter = 0;
     play.music_cue = 0;
     hud.clock_slide = 1;
-    loop.arrival_frame = -1;
     dialog.current_dialog = NO_DIALOG_STARTED;
     world.replay_view = true;
     play.replay_extra_steps = 0;
     play.replay_paused = false;
     play.input_mode = 0;
+}
+
+static void start_replay() {
+    enter_replay_view();
+    play.travel_target = 0;
+    loop.arrival_frame = -1;
     play.time_lock = false;
     world.selected_robot = nullptr;
     bool sounds = play.sounds_enabled;

@@ -79,16 +79,8 @@ int begin_episode(const char *replay_file, int mode, bool ticks) {
         if (!load_replay_file(replay_file)) {
             return EPISODE_LEAVE;
         }
-        play.warp_factor = 0.0f;
+        enter_replay_view();
         play.external_replay = true;
-        play.end_counter = 0;
-        play.music_cue = 0;
-        hud.clock_slide = 1;
-        dialog.current_dialog = NO_DIALOG_STARTED;
-        world.replay_view = true;
-        play.replay_extra_steps = 0;
-        play.replay_paused = false;
-        play.input_mode = 0;
         world.present_robot = nullptr;
         if (mode == 1) {
             return cache_ghost();
