@@ -65,6 +65,10 @@ TEST_F(Lifts, DescendingLiftStrainsThenBreaksTheBoxBelowIt) {
     EXPECT_NE(shakes[0], shakes[1]);
     EXPECT_EQ(heard(11), 1);
     EXPECT_FALSE(play.dead);
+    // The motor ticks every 4th frame, higher the faster it goes and the
+    // longer it strains: 2000 + 50 x 2 while travelling.
+    EXPECT_GE(heard(6, 2100), blocked / 4 - 1);
+    EXPECT_GE(heard(6) - heard(6, 2100), 76 / 4 - 1); // straining, pitched up
     steps(5);
     EXPECT_TRUE(of_kind(KIND_BOX).empty());
     EXPECT_GT(lift->y + lift->height, FLOOR_Y - 40); // and moves on down
