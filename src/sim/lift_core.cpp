@@ -31,10 +31,7 @@ static void throw_core_debris(const Entity *core) {
 // Sparks only fly for the eye, so they come from the cosmetic generator.
 static void throw_core_sparks(const Entity *core) {
     for (int i = 0; i < CORE_BREAK_SPARKS; i++) {
-        Entity *s = create_particle(PARTICLE_SPARK, SPARK_IMAGE, core->x + cosmetic_below(20),
-                                    core->y - cosmetic_below(40));
-        s->param2 = cosmetic_below(21) - 10;
-        s->param1 = cosmetic_below(10) - 6;
+        throw_cosmetic_spark(core->x + cosmetic_below(20), core->y - cosmetic_below(40));
     }
 }
 

@@ -14,15 +14,15 @@ enum LiftCoreState {
 
 // param4: how far the core has been switched on.
 enum LiftCoreStage {
-    CORE_STAGE_OFF = 0,        // before its first on signal
+    CORE_STAGE_OFF = 0,          // before its first on signal
     CORE_STAGE_DEMONSTRATED = 1, // has fired once at the markers
-    CORE_STAGE_SLOW = 2,       // a volley every 250 frames, slow bolts
-    CORE_STAGE_FAST = 3,       // a volley every 75 frames too
+    CORE_STAGE_SLOW = 2,         // a volley every 250 frames, slow bolts
+    CORE_STAGE_FAST = 3,         // a volley every 75 frames, quick bolts
 };
 
 constexpr int CORE_SLOW_VOLLEY = 250;
 constexpr int CORE_FAST_VOLLEY = 75;
-constexpr int CORE_BOLT_ORIGIN = 55;  // the bolts leave from the core's centre
+constexpr int CORE_BOLT_ORIGIN = 55;   // the bolts leave from the core's centre
 constexpr int CORE_SLOW_CHARGE = -100; // a bolt's starting progress: 50 frames of charge
 constexpr int CORE_QUICK_CHARGE = -50; // 25 frames of charge
 

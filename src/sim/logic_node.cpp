@@ -21,10 +21,7 @@ static void set_picture(Entity *node, int image) {
 // Only seen, so drawn from the cosmetic generator.
 static void throw_reform_sparks(const Entity *node) {
     for (int i = 0; i < NODE_REFORM_SPARKS; i++) {
-        Entity *s = create_particle(PARTICLE_SPARK, SPARK_IMAGE, node->x - NODE_REFORM_SPARK_OFFSET,
-                                    node->y - NODE_REFORM_SPARK_OFFSET);
-        s->param2 = cosmetic_below(21) - 10;
-        s->param1 = cosmetic_below(10) - 6;
+        throw_cosmetic_spark(node->x - NODE_REFORM_SPARK_OFFSET, node->y - NODE_REFORM_SPARK_OFFSET);
     }
 }
 

@@ -13,10 +13,10 @@ enum LogicNodeState {
 };
 
 // param3: the re-form count of a dark node.
-constexpr int NODE_REFORM_IDLE = 0;    // spinning, or dark with no count
+constexpr int NODE_REFORM_IDLE = 0;  // spinning, or dark with no count
 constexpr int NODE_REFORM_START = 1;
-constexpr int NODE_REFORM_DONE = 72;   // re-forms when the count reaches it
-constexpr int NODE_LOCKED = -10;       // dark for good
+constexpr int NODE_REFORM_DONE = 72; // re-forms when the count reaches it
+constexpr int NODE_LOCKED = -10;     // dark for good
 
 // One frame of a logic node.
 void update_logic_node(Entity *node, int frame);

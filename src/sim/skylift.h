@@ -10,8 +10,8 @@ enum SkyliftPhase {
     SKYLIFT_LAUNCHED = 1,
 };
 
-constexpr int SKYLIFT_RISE = 50;       // pixels a frame, skylift and rider alike
-constexpr int SKYLIFT_GONE_Y = -500;   // removed once its top is above this
+constexpr int SKYLIFT_RISE = 50;     // pixels a frame, skylift and rider alike
+constexpr int SKYLIFT_GONE_Y = -500; // removed once its top is above this
 
 // One frame of a skylift; clears *ref once it has left.
 void update_skylift(Entity **ref);
