@@ -1,12 +1,14 @@
 // One game frame of a busy room: full background with a horizon, windows
 // onto space, walls, boxes, robots (some faded, rotated or mirrored),
 // particles, labels, Ticks and the ghost, composed into the memory back
-// buffer headless, with and without the curtain moving. Run from the build
-// directory.
+// buffer headless, with and without the curtain moving; and the same room
+// while the lift core's volley at 20 instances crosses it. Run from the
+// build directory.
 #include "frame/display.h"
 #include "frame/platform.h"
 #include "frame/resources.h"
 #include "frame/startup.h"
+#include "sim/particles.h"
 #include "view/game_view.h"
 #include "view/view_state.h"
 #include "world/entity.h"
@@ -133,3 +135,31 @@ static void BM_ComposeGameFrameBusyRoom(benchmark::State &state) {
     shutdown();
 }
 BENCHMARK(BM_ComposeGameFrameBusyRoom)->Unit(benchmark::kMillisecond);
+
+// A volley in flight: the core above the room's middle, one bolt at each of
+// 20 robots at progress spread over the crossing, and the sparks they throw.
+static void build_volley_room() {
+    build_busy_room();
+    Entity *core = put(KIND_LIFT_CORE, 234, 1400, 380);
+    for (int i = 0; i < 20; i++) {
+        int tx = 1050 + i * 40, ty = 760;
+        create_lightning(core->x + 55, core->y + 55, tx, ty, 5 * (i + 1));
+        Entity *s = put(KIND_EFFECT_PARTICLE, 171, tx - 40, ty - 40);
+        s->shrink = i * 4;
+    }
+}
+
+static void BM_DrawGameFrameLiftCoreVolley(benchmark::State &state) {
+    platform_reset(PLATFORM_HEADLESS);
+    startup();
+    build_volley_room();
+    for (auto _ : state) {
+        view.ghost_cursor = 0;
+        draw_game_frame();
+        benchmark::DoNotOptimize(display.back_buffer->line[0][0]);
+    }
+    reset_world();
+    reset_view_state();
+    shutdown();
+}
+BENCHMARK(BM_DrawGameFrameLiftCoreVolley)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,11 @@
 // The frame update on a busy room: about 300 entities, among them 50
-// boxes, 20 robot instances replaying their tracks and conveyors.
+// boxes, 20 robot instances replaying their tracks and conveyors; and the
+// same room with the lift core firing volleys at the 20 instances across
+// its logic nodes while lifts travel their shafts.
 #include "frame/platform.h"
+#include "sim/lift.h"
+#include "sim/lift_core.h"
+#include "sim/logic_node.h"
 #include "sim/robot.h"
 #include "sim/world_update.h"
 #include "world/entity.h"
@@ -141,3 +146,47 @@ static void BM_World200Steps(benchmark::State &state) {
     reset_play_state();
 }
 BENCHMARK(BM_World200Steps)->Unit(benchmark::kMillisecond);
+
+// The core attacks in its fast stage with a volley due at once; every
+// volley period the room is rebuilt, so each volley finds all 20
+// instances alive and its bolts cross the whole room.
+static void build_lift_core_room() {
+    build_busy_room();
+    Entity *core = place(KIND_LIFT_CORE, 3950, 1100, 110, 110, false);
+    core->state = CORE_ATTACKING;
+    core->param4 = CORE_STAGE_FAST;
+    core->param3 = CORE_FAST_VOLLEY - 1;
+    core->push_x = CORE_QUICK_CHARGE;
+    for (int i = 0; i < 8; i++) {
+        Entity *n = place(KIND_LOGIC_NODE, 2300 + i * 400, 1450, 30, 30, false);
+        n->state = NODE_SPINNING;
+        n->param2 = 2 + i % 3;
+        n->counter2 = i * 1237;
+    }
+    for (int i = 0; i < 6; i++) {
+        int x = 2200 + i * 640;
+        Entity *lift = place(KIND_LIFT, x, 1300 + i * 20, 80, 20, true);
+        lift->state = LIFT_MOVING;
+        lift->param1 = i % 2 ? 2 : -2;
+        place(KIND_LIFT_STOPPER, x, 1200, 20, 20, false);
+        place(KIND_LIFT_STOPPER, x, 1560, 20, 20, false);
+    }
+}
+
+static void BM_WorldStepLiftCoreVolleys(benchmark::State &state) {
+    setup_once();
+    build_lift_core_room();
+    int start = play.frame_counter;
+    for (auto _ : state) {
+        if (play.frame_counter - start >= CORE_FAST_VOLLEY) {
+            state.PauseTiming();
+            build_lift_core_room();
+            start = play.frame_counter;
+            state.ResumeTiming();
+        }
+        update_world(0, 0, -1, false);
+    }
+    reset_world();
+    reset_play_state();
+}
+BENCHMARK(BM_WorldStepLiftCoreVolleys);

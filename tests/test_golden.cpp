@@ -1,4 +1,4 @@
-// Golden pictures: frames of a small room saved by the headless run's
+// Golden pictures: frames of small rooms saved by the headless run's
 // shots (what `skelvane-tool run --shots` writes) compared pixel for pixel
 // with the committed references in tests/golden. When the art changes on
 // purpose, tools/regen_goldens.sh rewrites the references.
@@ -74,8 +74,8 @@ bool read_png(const std::string &path, Picture *pic) {
     return true;
 }
 
-std::vector<long> golden_ticks() {
-    std::ifstream in(source_path("tests/golden/shots.txt"));
+std::vector<long> golden_ticks(const std::string &golden_dir) {
+    std::ifstream in(source_path(golden_dir + "/shots.txt"));
     std::string line;
     std::getline(in, line);
     std::vector<long> ticks;
@@ -87,16 +87,16 @@ std::vector<long> golden_ticks() {
     return ticks;
 }
 
-} // namespace
-
-TEST(Golden, ShotsOfTheTestRoomMatchTheReferences) {
+// Plays `room` with `tape` and compares the shots listed in golden_dir's
+// shots.txt with the references beside it.
+void expect_golden_shots(const std::string &room, const std::string &tape, const std::string &golden_dir) {
     platform_reset(PLATFORM_HEADLESS);
     startup();
     RunOptions opt;
-    opt.level_file = source_path("tests/data/golden_room.txt");
+    opt.level_file = source_path(room);
     std::string error;
-    ASSERT_TRUE(load_tape_file(source_path("tests/data/golden.tape").c_str(), &opt.tape, &error)) << error;
-    opt.shots = golden_ticks();
+    ASSERT_TRUE(load_tape_file(source_path(tape).c_str(), &opt.tape, &error)) << error;
+    opt.shots = golden_ticks(golden_dir);
     ASSERT_FALSE(opt.shots.empty());
     char dir[] = "/tmp/skelvane_golden_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -110,7 +110,7 @@ TEST(Golden, ShotsOfTheTestRoomMatchTheReferences) {
         std::string name = "tick_" + std::to_string(t) + ".png";
         Picture got, want;
         ASSERT_TRUE(read_png(std::string(dir) + "/" + name, &got));
-        ASSERT_TRUE(read_png(source_path("tests/golden/" + name), &want)) << "no reference " << name;
+        ASSERT_TRUE(read_png(source_path(golden_dir + "/" + name), &want)) << "no reference " << name;
         ASSERT_EQ(got.width, want.width);
         ASSERT_EQ(got.height, want.height);
         size_t differing = 0;
@@ -124,4 +124,17 @@ TEST(Golden, ShotsOfTheTestRoomMatchTheReferences) {
     rmdir(dir);
     reset_play_loop();
     shutdown();
+}
+
+} // namespace
+
+TEST(Golden, ShotsOfTheTestRoomMatchTheReferences) {
+    expect_golden_shots("tests/data/golden_room.txt", "tests/data/golden.tape", "tests/golden");
+}
+
+// Lifts in their shaft, the skylift and the lift core with its nodes while
+// a volley crosses the room.
+TEST(Golden, ShotsOfTheLiftsRoomMatchTheReferences) {
+    expect_golden_shots("tests/data/machines_room_lifts.txt", "tests/data/machines_lifts.tape",
+                        "tests/golden/machines_lifts");
 }

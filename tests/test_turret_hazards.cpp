@@ -2,6 +2,7 @@
 // with the death cause the table gives it.
 #include "sim/events.h"
 #include "sim/hazards.h"
+#include "sim/logic_node.h"
 #include "sim/particles.h"
 #include "test_boxes_fixture.h"
 
@@ -29,6 +30,14 @@ TEST_F(Hazards, EveryHazardKillsWithItsCause) {
         {HAZARD_CANISTER_BLAST, line(68, 2450, FLOOR_Y - 60), [&] { hit_entity(first(KIND_CANISTER), 0); }},
         {HAZARD_TIME_BOMB_BLAST, line(76, 2415, FLOOR_Y - 48, 0, 1), [&] { hit_entity(first(KIND_TIME_BOMB), 0); }},
         {HAZARD_LIGHTNING, "", [] { create_lightning(2100, 1650, 2520, 1655, -50); }},
+        // A lift coming down onto the robot; a dark node re-forming around it.
+        {HAZARD_STRAINING_LIFT, line(38, 2480, 1500, 0, 4), [] {}},
+        {HAZARD_NODE_REFORMING, line(78, 2505, FLOOR_Y - 40, 0, 0),
+         [&] {
+             Entity *n = first(KIND_LOGIC_NODE);
+             n->state = NODE_DARK;
+             n->param3 = NODE_REFORM_DONE - 5;
+         }},
         {HAZARD_WRONG_CUBE, line(87, 2200, FLOOR_Y - 60), [&] { hit_entity(first(KIND_WRONG_ENERGY_CUBE), 0); }},
         {HAZARD_ARRIVAL, "", [] { create_robot(2510, FLOOR_Y - 65, nullptr, 0); }},
         {HAZARD_APHASIA_WRECK, "",

@@ -7,6 +7,9 @@
 #include "sim/door.h"
 #include "sim/exit_door.h"
 #include "sim/level_types_internal.h"
+#include "sim/lift.h"
+#include "sim/lift_core.h"
+#include "sim/logic_node.h"
 #include "sim/timepad.h"
 #include "sim/turret.h"
 
@@ -168,7 +171,7 @@ static Entity *lift(const LevelLine &l, int image) {
     e->param1 = signed_speed(l.b);
     e->link = channel_of(l.a);
     e->link_mode = mode;
-    e->state = is_odd(l.a) ? 67 : 69;
+    e->state = is_odd(l.a) ? LIFT_STOPPED : LIFT_MOVING;
     return e;
 }
 
@@ -309,7 +312,7 @@ void build_hyper_chamber(const LevelLine &l) {
 
 void build_lift_core(const LevelLine &l) {
     Entity *e = pictured(KIND_LIFT_CORE, l.x, l.y, IMG_LIFT_CORE, IMG_LIFT_CORE);
-    e->state = 82;
+    e->state = CORE_IDLE;
     e->link = channel_of(l.a);
 }
 
@@ -317,7 +320,7 @@ void build_logic_node(const LevelLine &l) {
     pictured(KIND_BACK_DECOR, l.x - 40, l.y - 20, IMG_LOGIC_NODE_PLATE, IMG_LOGIC_NODE_PLATE);
     Entity *e = pictured(KIND_LOGIC_NODE, l.x, l.y, IMG_LOGIC_NODE, IMG_LOGIC_NODE);
     e->counter2 = sim_rand() % 10000;
-    e->state = 87;
+    e->state = NODE_SPINNING;
     e->angle = sim_rand() % 256;
     e->param2 = 2 + sim_rand() % 3;
 }

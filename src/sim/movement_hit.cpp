@@ -5,6 +5,7 @@
 // clock reseeds touch only the cosmetic generator.
 #include "frame/asset_ids.h"
 #include "frame/random.h"
+#include "sim/logic_node.h"
 #include "sim/movement.h"
 #include "world/effects.h"
 #include "world/image_size.h"
@@ -16,8 +17,6 @@ constexpr int PARKED_Y = 1000;
 constexpr int STATE_DEBRIS = 34;
 constexpr int STATE_ENERGY_SPARK = 45;
 constexpr int STATE_POLYBOX_PARKED = 22;
-constexpr int STATE_NODE_SPINNING = 87;
-constexpr int STATE_NODE_HIT = 88;
 constexpr int STATE_HIT = 74;
 constexpr int SIGNAL_BREAK = 74;
 
@@ -159,11 +158,11 @@ static void shatter_jar(Entity *e) {
 
 static void break_node(Entity *e) {
     sim_srand((uint32_t)(e->counter2 + e->y + e->x));
-    if (e->state != STATE_NODE_SPINNING) {
+    if (e->state != NODE_SPINNING) {
         return;
     }
     throw_pieces(e, IMG_NODE_DEBRIS, 4);
-    e->state = STATE_NODE_HIT; // goes dark; the node itself stays
+    e->state = NODE_HIT; // goes dark; the node itself stays
 }
 
 // Twenty sparks fly off diagonally at 10..19 px a frame and home in on the

@@ -41,6 +41,8 @@ Entity *create_particle(int state, int image, int x, int y);
 // `count` sparks at (x, y) flying off at -10..10 sideways and -6..3
 // vertically, drawn from the simulation generator: the caller seeds it.
 void throw_sparks(int count, int x, int y);
+// One such spark drawn from the cosmetic generator, for bursts only seen.
+Entity *throw_cosmetic_spark(int x, int y);
 
 // A bolt over the whole room from (sx, sy) to (tx, ty), charging from
 // `progress` (-100 or -50) before it crosses.

@@ -29,6 +29,13 @@ void throw_sparks(int count, int x, int y) {
     }
 }
 
+Entity *throw_cosmetic_spark(int x, int y) {
+    Entity *s = create_particle(PARTICLE_SPARK, SPARK_IMAGE, x, y);
+    s->param2 = cosmetic_below(21) - 10;
+    s->param1 = cosmetic_below(10) - 6;
+    return s;
+}
+
 Entity *create_lightning(int sx, int sy, int tx, int ty, int progress) {
     Entity *l = create_particle(PARTICLE_LIGHTNING, NO_IMAGE, play.room_left, play.room_top);
     // The box covers the room so that the view always draws it.

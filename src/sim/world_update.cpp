@@ -15,12 +15,16 @@
 #include "sim/gamma.h"
 #include "sim/hyper_time.h"
 #include "sim/jar.h"
+#include "sim/lift.h"
+#include "sim/lift_core.h"
+#include "sim/logic_node.h"
 #include "sim/milp.h"
 #include "sim/movement.h"
 #include "sim/particles.h"
 #include "sim/robot.h"
 #include "sim/robot_exit.h"
 #include "sim/room_label.h"
+#include "sim/skylift.h"
 #include "sim/time_bomb.h"
 #include "sim/timepad.h"
 #include "sim/track.h"
@@ -77,16 +81,16 @@ void update_entity(Entity **ref, int frame, bool record_ghost) {
     case KIND_MILP: update_milp(ref); break;
     case KIND_TIMEPAD: update_timepad(ref, frame); break;
     case KIND_APHASIA_WRECK: update_aphasia_wreck(ref); break;
+    case KIND_LIFT: update_lift(ref, frame); break;
+    case KIND_SKYLIFT: update_skylift(ref); break;
+    case KIND_LIFT_CORE: update_lift_core(ref); break;
+    case KIND_LOGIC_NODE: update_logic_node(*ref, frame); break;
     // The mechanisms below get their behaviour with their own parts; until
     // then they stand still and only animate.
-    case KIND_LIFT:             // lifts
     case KIND_HYPER_CHAMBER:    // hyper-chambers
-    case KIND_LIFT_CORE:        // lift core
-    case KIND_LOGIC_NODE:       // logic nodes, with the frame
     case KIND_MARKER:           // markers, with the frame
     case KIND_POLYBOX:          // polybox, with the frame
     case KIND_POD:              // pod, with the frame
-    case KIND_SKYLIFT:          // skylift
         break;
     // Theme overlay, wall, lift stopper, dialog zone, decors, booth, robot
     // shell and the tick layer never act.
