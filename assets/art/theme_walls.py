@@ -42,8 +42,23 @@ def themed_solid_piece(ctx, w, h, n):
         strip(ctx, t, 44, h / 2 - 3, w - 88, 6)
     elif base in (76, 77):          # tall pillars: a vertical strip
         strip(ctx, t, w / 2 - 3, 44, 6, h - 88)
-    elif base == 85:                # the big block: the place's emblem in the middle
-        emblem(ctx, t, w / 2, h / 2, 15)
+    elif base == 85:                # the big block: a service hatch in the middle plate
+        hatch(ctx, t, 40, 40, 40)
+
+
+def hatch(ctx, t, x, y, s):
+    """A recessed hatch with vent slats: quiet enough to repeat in a wall
+    built of many big blocks."""
+    ctx.rectangle(x + 6, y + 6, s - 12, s - 12)
+    ctx.set_source(linear(x, y + 6, x, y + s - 6, (0, t.dark), (1, t.low)))
+    ctx.fill()
+    box(ctx, x + 6, y + 6, s - 12, 1, t.edge)
+    box(ctx, x + 6, y + 6, 1, s - 12, t.edge)
+    box(ctx, x + 6, y + s - 7, s - 12, 1, t.hi)
+    box(ctx, x + s - 7, y + 6, 1, s - 12, t.hi)
+    for k in range(4):
+        box(ctx, x + 10, y + 11 + k * 5, s - 20, 2, t.edge)
+    box(ctx, x + 10, y + s - 11, 6, 2, t.accent)
 
 
 def emblem(ctx, t, cx, cy, r):
