@@ -23,7 +23,6 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(ROOT, "tools", "assets"))
 
 import build_archives  # noqa: E402
-import manifest  # noqa: E402
 
 ENTRIES, DRAWINGS = build_archives.load_manifest()
 IMAGES = {e.number: e for e in ENTRIES if e.kind == "image"}
