@@ -12,6 +12,7 @@ import math
 import cairo
 
 from paint import drawing, fill, linear, rgb, rounded_rect, stroke_with
+from .cast import shaded
 from .dialog import _backing, _clip_backing
 from .portraits import _ellipse
 from .robot import draw_robot
@@ -20,12 +21,6 @@ from .security import polybox_body
 INK = "#1d2733"
 MOSS = ("#b9e0a0", "#7fb060", "#4a7a34", "#2a4a1c")
 AMBER = ("#ffe08a", "#ffb02e", "#c47a10", "#5a3a10")
-
-
-def shaded(ctx, x0, y0, x1, y1, ramp, lw=2.5):
-    ctx.set_source(linear(x0, y0, x1, y1, (0, ramp[0]), (0.6, ramp[1]), (1, ramp[2])))
-    ctx.fill_preserve()
-    stroke_with(ctx, INK, lw)
 
 
 # -- the Gardener -------------------------------------------------------------

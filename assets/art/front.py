@@ -14,18 +14,13 @@ import math
 import cairo
 
 from paint import drawing, fill, linear, radial, rgb, rounded_rect, stroke_with
+from .cast import shaded
 from .creatures import _milp_at
 from .walls import box
 
 INK = "#1d2733"
 HULL = ("#f7fbff", "#dfe8f1", "#9fb0c2", "#5d7086")
 ORANGE = ("#ffd27a", "#ff9d3a", "#c4621a")
-
-
-def shaded(ctx, x0, y0, x1, y1, ramp, lw=2.5):
-    ctx.set_source(linear(x0, y0, x1, y1, (0, ramp[0]), (0.55, ramp[1]), (1, ramp[2])))
-    ctx.fill_preserve()
-    stroke_with(ctx, INK, lw)
 
 
 # -- the ship -------------------------------------------------------------------
