@@ -26,39 +26,43 @@ INK = "#1d2733"
 
 # ---------------------------------------------------------------- speech box
 
+# The text starts 5 px below the box's top ('}' lines) and 6 px in from its
+# left edge (right panel), so the whole frame lives in the outer 3 px and
+# the body stays clear around every line.
+FRAME = 3
+
+
 @drawing(46, dither=True)
 def speech_box(ctx, w, h, n):
-    rounded_rect(ctx, 2, 2, w - 4, h - 4, 16)
+    rounded_rect(ctx, 1, 1, w - 2, h - 2, 6)
     ctx.set_source(linear(0, 0, 0, h, (0, "#1b3552"), (0.5, "#10223a"), (1, "#0a1626")))
     ctx.fill_preserve()
     ctx.set_source_rgba(*rgb("#0d1520"))
-    ctx.set_line_width(4)
-    ctx.stroke()
-    rounded_rect(ctx, 6, 6, w - 12, h - 12, 12)
-    ctx.set_source_rgba(*rgb("#8ff6ff"))
     ctx.set_line_width(2)
     ctx.stroke()
-    # a lit band along the top, fine scanlines in the body
-    rounded_rect(ctx, 12, 10, w - 24, 5, 2.5)
-    ctx.set_source_rgba(*rgb("#2f5f86"))
-    ctx.fill()
-    for y in range(22, h - 12, 4):
-        ctx.move_to(12, y + 0.5)
-        ctx.line_to(w - 12, y + 0.5)
+    rounded_rect(ctx, 2.5, 2.5, w - 5, h - 5, 5)
+    ctx.set_source_rgba(*rgb("#8ff6ff"))
+    ctx.set_line_width(1)
+    ctx.stroke()
+    # fine scanlines in the body
+    for y in range(FRAME + 3, h - FRAME - 2, 4):
+        ctx.move_to(FRAME + 8, y + 0.5)
+        ctx.line_to(w - FRAME - 8, y + 0.5)
         ctx.set_source_rgba(*rgb("#16304c"))
         ctx.set_line_width(1)
         ctx.stroke()
-    # corner brackets
-    for (x, y, sx, sy) in ((12, 12, 1, 1), (w - 12, 12, -1, 1), (12, h - 12, 1, -1), (w - 12, h - 12, -1, -1)):
-        ctx.move_to(x, y + sy * 18)
+    # corner brackets, on the frame itself
+    for (x, y, sx, sy) in ((1.5, 1.5, 1, 1), (w - 1.5, 1.5, -1, 1), (1.5, h - 1.5, 1, -1),
+                           (w - 1.5, h - 1.5, -1, -1)):
+        ctx.move_to(x, y + sy * 22)
         ctx.line_to(x, y)
-        ctx.line_to(x + sx * 18, y)
+        ctx.line_to(x + sx * 22, y)
         ctx.set_source_rgba(*rgb("#e8feff"))
         ctx.set_line_width(3)
         ctx.stroke()
-    # small status lights bottom right
+    # small status lights on the bottom frame
     for i, col in enumerate(("#52f2ff", "#2fb5c8", "#127b8c")):
-        ctx.arc(w - 40 + i * 9, h - 18, 2.5, 0, 2 * math.pi)
+        ctx.arc(w - 40 + i * 9, h - 1.5, 1.5, 0, 2 * math.pi)
         ctx.set_source_rgba(*rgb(col))
         ctx.fill()
 

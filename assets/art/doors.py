@@ -151,21 +151,26 @@ def emitter(ctx, x, y, w, h, facing, seed):
     ctx.set_line_width(1.2)
     ctx.stroke()
     cx, cy = x + w / 2, y + h / 2
-    # lens on the beam side
+    # lens on the beam side: a lit source with a bright core, so the beam
+    # the game draws between two emitters reads as light leaving a lamp
     if facing in ("down", "up"):
         ly = y + h - 4 if facing == "down" else y + 4
-        rounded_rect(ctx, cx - 5, ly - 3, 10, 6, 2)
+        rounded_rect(ctx, cx - 6, ly - 3.5, 12, 7, 2.5)
         fill_stroke(ctx, "#0c2a33", 1)
-        rounded_rect(ctx, cx - 3, ly - 1.5, 6, 3, 1.5)
+        rounded_rect(ctx, cx - 4.5, ly - 2, 9, 4, 2)
         fill(ctx, TEAL_GLOW)
+        rounded_rect(ctx, cx - 2.5, ly - 1, 5, 2, 1)
+        fill(ctx, "#ffffff")
         box(ctx, x + 4, cy - 3 if facing == "down" else cy, w - 8, 1, (0.05, 0.1, 0.16, 0.4))
         rivet(ctx, cx, y + 5 if facing == "down" else y + h - 5, 1.3)
     else:
         lx = x + w - 4 if facing == "right" else x + 4
-        rounded_rect(ctx, lx - 3, cy - 5, 6, 10, 2)
+        rounded_rect(ctx, lx - 3.5, cy - 6, 7, 12, 2.5)
         fill_stroke(ctx, "#0c2a33", 1)
-        rounded_rect(ctx, lx - 1.5, cy - 3, 3, 6, 1.5)
+        rounded_rect(ctx, lx - 2, cy - 4.5, 4, 9, 2)
         fill(ctx, TEAL_GLOW)
+        rounded_rect(ctx, lx - 1, cy - 2.5, 2, 5, 1)
+        fill(ctx, "#ffffff")
         rivet(ctx, x + 5 if facing == "right" else x + w - 5, cy, 1.3)
 
 

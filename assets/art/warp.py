@@ -2,7 +2,8 @@
 over the whole screen while the robot leaves (growing from a dot until its
 core fills the screen at the jump) and after it arrives (shrinking back, so
 the new moment opens from the edges inward).  Magenta in the corners, where
-the world shows through; solid bands everywhere else.
+the world shows through; solid bands everywhere else.  The picture is the
+screen's size (1024x768), so at the jump it is shown pixel for pixel.
 """
 
 import math
@@ -25,7 +26,10 @@ def _ellipse_band(ctx, cx, cy, r0, r1, a0, a1, sy):
 
 @drawing(31)
 def time_warp(ctx, w, h, n):
-    cx, cy = w / 2, h / 2
+    # laid out on a 512x384 plan and drawn at the picture's full size, which
+    # is the full screen the view stretches it to, so no pixel is doubled
+    ctx.scale(w / W, h / H)
+    cx, cy = W / 2, H / 2
     sy = 0.78
     # outer rim and body of the ring
     for r0, r1, col in ((150, 212, "#0b1a2c"), (154, 208, "#173e5c"), (160, 200, "#1f5a80")):
