@@ -363,6 +363,20 @@ TEST_F(RecordsTest, AnUnreadableFileIsNeverOverwritten) {
     EXPECT_FALSE(exists(path + ".tmp"));
 }
 
+// A damaged file that cannot be set aside is not replaced either.
+TEST_F(RecordsTest, ABadFileThatCannotBeSetAsideIsLeftAlone) {
+    const std::vector<uint8_t> damaged(RECORDS_FILE_BYTES, 0x33);
+    put_file(path, damaged);
+    ASSERT_EQ(mkdir((path + ".bad").c_str(), 0755), 0);
+    put_file(path + ".bad/x", {1}); // a directory with something in it: no rename over it
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(load_records());
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("set aside"), std::string::npos);
+    EXPECT_TRUE(store_episode_result(1, 959, 0, 0, 0, false));
+    EXPECT_EQ(file_bytes(path), damaged);
+    EXPECT_EQ(settings.music_volume, 10);
+}
+
 TEST_F(RecordsTest, AFileWithoutReadPermissionIsNeverOverwritten) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "root reads every file";

@@ -119,7 +119,7 @@ static void keep_unreadable_file(const std::string &why) {
 // A damaged file is kept beside the new one, never overwritten.
 static void set_bad_file_aside() {
     std::string bad = records.path + ".bad";
-    if (!records.keep_file && rename(records.path.c_str(), bad.c_str()) != 0) {
+    if (rename(records.path.c_str(), bad.c_str()) != 0) {
         keep_unreadable_file("it could not be set aside as " + bad);
     }
 }
@@ -132,11 +132,17 @@ bool load_records() {
         keep_unreadable_file(file.error);
         return false;
     }
+    bool valid = file.verdict == RECORDS_VALID || file.verdict == RECORDS_OLDER;
+    if (!valid && records.keep_file) {
+        return false; // nothing is written this run: the records in memory stay
+    }
     if (file.verdict == RECORDS_SHORT || file.verdict == RECORDS_FAILED_CHECK) {
         set_bad_file_aside();
     }
-    if (file.verdict != RECORDS_VALID && file.verdict != RECORDS_OLDER) {
-        reset_records();
+    if (!valid) {
+        if (!records.keep_file) {
+            reset_records();
+        }
         return false;
     }
     decode_record_block(file.bytes + 4, &records.block);
@@ -158,6 +164,7 @@ bool load_records() {
     return true;
 }
 
+// 64-bit: the values come from a file anyone can edit.
 long long run_rank(int time, int paradoxes) {
     return (long long)time + (long long)PARADOX_PENALTY_FRAMES * paradoxes;
 }
