@@ -11,15 +11,28 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 
 static std::string records_path() {
     static std::string path;
     if (path.empty()) {
-        char dir[] = "/tmp/skelvane_fuzz_records_XXXXXX";
-        if (!mkdtemp(dir)) {
+        // In memory where there is such a place: every save waits for the
+        // disk, and a fuzzer saves thousands of times a second.
+        char shm[] = "/dev/shm/skelvane_fuzz_records_XXXXXX";
+        char tmp[] = "/tmp/skelvane_fuzz_records_XXXXXX";
+        char *dir = mkdtemp(shm);
+        dir = dir ? dir : mkdtemp(tmp);
+        if (!dir) {
             abort();
         }
         path = std::string(dir) + "/levels.dat";
+        static std::string made = dir;
+        atexit([] {
+            for (const char *end : {"", ".bad", ".tmp"}) {
+                unlink((made + "/levels.dat" + end).c_str());
+            }
+            rmdir(made.c_str());
+        });
     }
     return path;
 }
