@@ -82,7 +82,8 @@ bool store_episode_result(int episode, int time, int paradoxes, int ticks_collec
                           bool milp_rescued);
 // True when `score` beats the memory game's best, which is then stored.
 bool store_memory_score(int score);
-// Saves after a change of the settings.
+// Saves after a change of the settings. Whoever changes one must call it:
+// every load (each episode start, each store) takes them from the file.
 void save_settings();
 
 // A run's rank: smaller is better.

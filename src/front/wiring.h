@@ -1,7 +1,7 @@
 // The front end's side of the seams: the records answer the dialog rules
-// and the best panel, and store a won play. The game's main and the
-// headless driver with a records file call it after wire_game()
-// (play/game.h), which wires the layers below.
+// and the best panel, and store a won play. The game's main and
+// skelvane-tool run --records call it; wire_game() (play/game.h) wires the
+// layers below and leaves these entries alone.
 #pragma once
 
 #include <string>
