@@ -48,3 +48,6 @@ took=$((SECONDS - start))
 echo "exit code $code, ended ${took}s after the first ESC, $shots screenshots"
 [ $code -eq 0 ] || exit 1
 [ $took -le 6 ] || { echo "ESC did not shorten the splash or leave the episode"; exit 1; }
+# A first start writes the records file beside the game: defaults, 2004 bytes.
+"$E2E_BUILD/skelvane-tool" records levels.dat | grep -q '"integrity":"valid"' ||
+  { echo "no valid levels.dat after a first start"; exit 1; }

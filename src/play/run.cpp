@@ -84,9 +84,16 @@ void step_headless_run(const RunOptions &opt, HeadlessRun *run) {
     run->code = code;
 }
 
+static bool waiting_for_store(const RunOptions &opt) {
+    return opt.until_stored && play.end_counter > 0 && play.paradox_count == -1;
+}
+
 bool headless_run_over(const RunOptions &opt, const HeadlessRun &run) {
     if (run.code) {
         return true;
+    }
+    if (waiting_for_store(opt)) {
+        return false;
     }
     return !opt.play_on && (play.dead || play.end_counter > 0);
 }
@@ -157,7 +164,8 @@ void run_headless(const RunOptions &opt, std::string *out, HeadlessRun *finished
     HeadlessRun run;
     start_headless_run(opt, &run);
     long limit = run_limit(opt);
-    while (run.tick < limit && !headless_run_over(opt, run)) {
+    while ((run.tick < limit || (waiting_for_store(opt) && run.tick < limit + STORE_WAIT_TICKS)) &&
+           !headless_run_over(opt, run)) {
         step_headless_run(opt, &run);
         if (opt.trace) {
             trace_line(opt, run, out);

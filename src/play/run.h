@@ -26,10 +26,17 @@ struct RunOptions {
     std::vector<long> shots;
     std::string shot_dir = ".";
     int speed = 0; // the game speed the play starts with: 0..2
+    // A play that reaches the exit runs on, without keys, until the end
+    // sequence has counted its paradoxes and handed the result to the
+    // records (a run with a records file), even past the tape or --ticks.
+    bool until_stored = false;
 };
 
 // Without --ticks and without a tape, a run stops after ten minutes of play.
 constexpr long DEFAULT_RUN_TICKS = 25 * 60 * 10;
+// The end sequence counts the paradoxes 61 frames after the exit; a run
+// waiting for that stops at the latest this many ticks past its limit.
+constexpr long STORE_WAIT_TICKS = 120;
 
 
 // A running headless play: the ticks run and how the play loop ended.

@@ -4,7 +4,10 @@
 #include "commands.h"
 #include "frame/platform.h"
 #include "frame/startup.h"
+#include "front/records.h"
+#include "front/wiring.h"
 #include "play/run.h"
+#include "world/play_state.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,12 +19,16 @@ static void run_usage() {
             "usage: skelvane-tool run (--episode N | --level FILE [--episode N]) [--data DIR]\n"
             "                         [--tape FILE] [--ticks N] [--trace] [--kinds K,K...]\n"
             "                         [--play-on] [--speed 0|1|2] [--shots T,T... [--shot-dir DIR]]\n"
+            "                         [--records FILE]\n"
             "  a tape line is COUNT KEYS: KEYS is - or names joined by + (LEFT RIGHT UP DOWN\n"
             "  ENTER SPACE ESC R U P F S C G H W F1); # starts a comment. One tick is one\n"
             "  iteration of the play loop. The trace's \"image\" is the picture drawn this frame.\n"
             "  --play-on runs past the exit or a loss (result screen, victory replay, restarts)\n"
             "  until the loop leaves the episode; --shots saves the frame after each listed tick\n"
-            "  as DIR/tick_T.png (needs skelvane.dat in the working directory).\n");
+            "  as DIR/tick_T.png (needs skelvane.dat in the working directory).\n"
+            "  --records plays with that records file (made when missing) and stores a win in\n"
+            "  it as the game does, running on past the exit until the result is stored; a\n"
+            "  last line then says what the records made of it.\n");
 }
 
 static bool parse_number(const char *text, long *out) {
@@ -53,7 +60,7 @@ static bool parse_kinds(const char *text, std::vector<int> *kinds) {
     return true;
 }
 
-static bool parse_run_args(int argc, char **argv, RunOptions *opt) {
+static bool parse_run_args(int argc, char **argv, RunOptions *opt, std::string *records_path) {
     bool have_room = false;
     for (int i = 0; i < argc; i++) {
         const char *a = argv[i];
@@ -97,6 +104,8 @@ static bool parse_run_args(int argc, char **argv, RunOptions *opt) {
                 return false;
             }
             opt->shots.assign(ticks.begin(), ticks.end());
+        } else if (!strcmp(a, "--records")) {
+            *records_path = v;
         } else if (!strcmp(a, "--shot-dir")) {
             opt->shot_dir = v;
         } else if (!strcmp(a, "--speed")) {
@@ -117,11 +126,28 @@ static bool parse_run_args(int argc, char **argv, RunOptions *opt) {
     return have_room;
 }
 
+// What the records made of the run: whether the result was stored (the
+// paradox count was complete), whether it set a record, and what the file
+// on disk holds now (a save that failed leaves it as it was).
+static void print_records_line() {
+    bool stored = play.end_counter > 0 && play.paradox_count != -1;
+    RecordsRead file;
+    read_records_file(records.path, &file);
+    printf("{\"records\":\"%s\",\"stored\":%s,\"new_record\":%s,\"first_milp_rescue\":%s,\"file\":\"%s\"}\n",
+           records.path.c_str(), stored ? "true" : "false", stored && play.new_record ? "true" : "false",
+           stored && play.first_milp_rescue ? "true" : "false", verdict_name(file.verdict));
+}
+
 int cmd_run(int argc, char **argv) {
     RunOptions opt;
-    if (!parse_run_args(argc, argv, &opt)) {
+    std::string records_path;
+    if (!parse_run_args(argc, argv, &opt, &records_path)) {
         run_usage();
         return 2;
+    }
+    if (!records_path.empty()) {
+        wire_front(records_path);
+        opt.until_stored = true;
     }
     platform_reset(PLATFORM_HEADLESS);
     if (opt.shots.empty()) {
@@ -134,6 +160,9 @@ int cmd_run(int argc, char **argv) {
     HeadlessRun run;
     run_headless(opt, &out, &run);
     fwrite(out.data(), 1, out.size(), stdout);
+    if (!records_path.empty()) {
+        print_records_line();
+    }
     if (run.shots_failed) {
         fprintf(stderr, "%d shot(s) could not be written to %s\n", run.shots_failed, opt.shot_dir.c_str());
         return 1;

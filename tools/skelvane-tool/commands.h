@@ -7,3 +7,4 @@ int cmd_sound(int argc, char **argv);
 int cmd_level(int argc, char **argv);
 int cmd_run(int argc, char **argv);
 int cmd_render(int argc, char **argv);
+int cmd_records(int argc, char **argv);

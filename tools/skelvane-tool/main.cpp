@@ -17,8 +17,11 @@ static const Command COMMANDS[] = {
     {"sound", cmd_sound,
      "[--music N] [--effect N] [--tone HZ] [--seconds S] [--data DIR]  play through the sound card"},
     {"level", cmd_level, "FILE | --episode N [--data DIR]  load a level script and show what it builds"},
-    {"run", cmd_run, "--episode N | --level FILE [--tape FILE] [--ticks N] [--trace] [--kinds K,..]  play headlessly"},
+    {"run", cmd_run,
+     "--episode N | --level FILE [--tape FILE] [--ticks N] [--trace] [--kinds K,..] [--records FILE]  play "
+     "headlessly"},
     {"render", cmd_render, "--episode N | --level FILE [--tape FILE] [--tick T] --out FILE.png  draw the whole room"},
+    {"records", cmd_records, "[FILE]  show a records file (default levels.dat) as JSON, without changing it"},
 };
 
 static void usage() {
