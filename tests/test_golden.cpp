@@ -74,8 +74,8 @@ bool read_png(const std::string &path, Picture *pic) {
     return true;
 }
 
-std::vector<long> golden_ticks() {
-    std::ifstream in(source_path("tests/golden/shots.txt"));
+std::vector<long> golden_ticks(const std::string &golden_dir) {
+    std::ifstream in(source_path(golden_dir + "/shots.txt"));
     std::string line;
     std::getline(in, line);
     std::vector<long> ticks;
@@ -87,16 +87,16 @@ std::vector<long> golden_ticks() {
     return ticks;
 }
 
-} // namespace
-
-TEST(Golden, ShotsOfTheTestRoomMatchTheReferences) {
+// Plays `room` with `tape` headless and compares the shots listed in
+// golden_dir/shots.txt with the references beside it.
+void expect_shots_match(const std::string &room, const std::string &tape, const std::string &golden_dir) {
     platform_reset(PLATFORM_HEADLESS);
     startup();
     RunOptions opt;
-    opt.level_file = source_path("tests/data/golden_room.txt");
+    opt.level_file = source_path(room);
     std::string error;
-    ASSERT_TRUE(load_tape_file(source_path("tests/data/golden.tape").c_str(), &opt.tape, &error)) << error;
-    opt.shots = golden_ticks();
+    ASSERT_TRUE(load_tape_file(source_path(tape).c_str(), &opt.tape, &error)) << error;
+    opt.shots = golden_ticks(golden_dir);
     ASSERT_FALSE(opt.shots.empty());
     char dir[] = "/tmp/skelvane_golden_XXXXXX";
     ASSERT_NE(mkdtemp(dir), nullptr);
@@ -110,7 +110,7 @@ TEST(Golden, ShotsOfTheTestRoomMatchTheReferences) {
         std::string name = "tick_" + std::to_string(t) + ".png";
         Picture got, want;
         ASSERT_TRUE(read_png(std::string(dir) + "/" + name, &got));
-        ASSERT_TRUE(read_png(source_path("tests/golden/" + name), &want)) << "no reference " << name;
+        ASSERT_TRUE(read_png(source_path(golden_dir + "/" + name), &want)) << "no reference " << name;
         ASSERT_EQ(got.width, want.width);
         ASSERT_EQ(got.height, want.height);
         size_t differing = 0;
@@ -124,4 +124,16 @@ TEST(Golden, ShotsOfTheTestRoomMatchTheReferences) {
     rmdir(dir);
     reset_play_loop();
     shutdown();
+}
+
+} // namespace
+
+TEST(Golden, ShotsOfTheTestRoomMatchTheReferences) {
+    expect_shots_match("tests/data/golden_room.txt", "tests/data/golden.tape", "tests/golden");
+}
+
+// The machines: hyper-chambers with their glows, polyboxes, a running pod
+// with its gauge and sparkles.
+TEST(Golden, ShotsOfTheMachinesRoomMatchTheReferences) {
+    expect_shots_match("tests/data/machines_room.txt", "tests/data/machines.tape", "tests/golden/machines");
 }

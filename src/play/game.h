@@ -12,9 +12,9 @@ void reset_game_state();
 void build_game_tables();
 
 // Installs every seam whose part exists: the HUD answers the simulation's
-// dialog commands and hyper-time bursts. The records file, replay files,
-// the replay viewer's overlay, the ending and the memory game are not built
-// yet; their seams stay unset and show their defaults.
+// dialog commands and hyper-time bursts. The records file (with the memory
+// game's best score), replay files, the replay viewer's overlay and the
+// ending are not built yet; their seams stay unset and show their defaults.
 void wire_game();
 
 // Program start: idle state, the frame's start-up behind the loading

@@ -13,11 +13,15 @@
 #include "sim/events.h"
 #include "sim/exit_door.h"
 #include "sim/gamma.h"
+#include "sim/hyper_chamber.h"
 #include "sim/hyper_time.h"
 #include "sim/jar.h"
+#include "sim/marker.h"
 #include "sim/milp.h"
 #include "sim/movement.h"
 #include "sim/particles.h"
+#include "sim/pod.h"
+#include "sim/polybox.h"
 #include "sim/robot.h"
 #include "sim/robot_exit.h"
 #include "sim/room_label.h"
@@ -77,15 +81,15 @@ void update_entity(Entity **ref, int frame, bool record_ghost) {
     case KIND_MILP: update_milp(ref); break;
     case KIND_TIMEPAD: update_timepad(ref, frame); break;
     case KIND_APHASIA_WRECK: update_aphasia_wreck(ref); break;
+    case KIND_HYPER_CHAMBER: update_hyper_chamber(*ref); break;
+    case KIND_MARKER: update_marker(*ref, frame); break;
+    case KIND_POLYBOX: update_polybox(ref, frame); break;
+    case KIND_POD: update_pod(ref, frame); break;
     // The mechanisms below get their behaviour with their own parts; until
     // then they stand still and only animate.
     case KIND_LIFT:             // lifts
-    case KIND_HYPER_CHAMBER:    // hyper-chambers
     case KIND_LIFT_CORE:        // lift core
     case KIND_LOGIC_NODE:       // logic nodes, with the frame
-    case KIND_MARKER:           // markers, with the frame
-    case KIND_POLYBOX:          // polybox, with the frame
-    case KIND_POD:              // pod, with the frame
     case KIND_SKYLIFT:          // skylift
         break;
     // Theme overlay, wall, lift stopper, dialog zone, decors, booth, robot
