@@ -133,7 +133,7 @@ TEST(Golden, ShotsOfTheTestRoomMatchTheReferences) {
 }
 
 // The machines: hyper-chambers with their glows, polyboxes, a running pod
-// with its gauge and sparkles.
+// with its gauge and sparkles, a memory-game score.
 TEST(Golden, ShotsOfTheMachinesRoomMatchTheReferences) {
     expect_shots_match("tests/data/machines_room.txt", "tests/data/machines.tape", "tests/golden/machines");
 }
