@@ -139,3 +139,41 @@ TEST_F(Polybox, AHitPolyboxBreaksIntoShards) {
     EXPECT_EQ(count_particles(49), 20);
     EXPECT_EQ(heard(SND_POLYBOX, 700) + heard(SND_POLYBOX, 900) + heard(SND_POLYBOX, 1100), 3);
 }
+
+TEST_F(Polybox, ACanisterFromHighAboveMakesItHopAway) {
+    // Released 250 px above, a little to the polybox's right: it hops left.
+    load(deep_room() + partner() + line(89, 2600, FLOOR_Y - 40, 0, 5) + line(68, 2610, FLOOR_Y - 40 - 250) +
+         robot_start_line(2250));
+    Entity *p = polybox_at(2600);
+    int frames = steps_until([&] { return p->param2 != 0; }, 5);
+    ASSERT_GT(frames, 0);
+    EXPECT_EQ(p->param2, -10);
+    EXPECT_EQ(p->param1, -5);
+    EXPECT_EQ(p->counter2, POLYBOX_HOP_COOLDOWN);
+    EXPECT_EQ(heard(SND_POLYBOX, 1000), 1);
+    EXPECT_EQ(flashes(), 0);
+}
+
+TEST_F(Polybox, FallingIntoABottomlessShaftItSwapsWithTheRobot) {
+    // A shaft with no floor under x 2560..2640: the polybox falls into it
+    // from high up, and before it falls far it trades places with the robot.
+    std::string room = "31 2000 1000 0 0\n32 3024 2200 0 0\n";
+    for (int x = 2000; x < 3024; x += 80) {
+        if (x != 2560) {
+            room += "96 " + std::to_string(x) + " 1688 0 0\n";
+        }
+    }
+    load(room + partner() + line(89, 2580, 1300, 0, 5) + robot_start_line(2250));
+    Entity *p = polybox_at(2580);
+    Entity *r = robot();
+    int robot_x = r->x, robot_y = r->y;
+    int frames = steps_until([&] { return r->x != robot_x; }, 60);
+    ASSERT_GT(frames, 10);
+    EXPECT_EQ(r->x, 2580);
+    EXPECT_LT(r->y, 2200 - 200);
+    // It appears just above where the robot now is.
+    EXPECT_EQ(p->x, 2580);
+    EXPECT_EQ(p->y, r->y - 40);
+    EXPECT_NE(robot_y, r->y);
+    EXPECT_EQ(flashes(), 1);
+}
