@@ -22,6 +22,8 @@
 inline void unwire_records() {
     sim_seams.records_has_time = nullptr;
     sim_seams.records_has_milp = nullptr;
+    sim_seams.memory_best = nullptr;
+    sim_seams.memory_best_store = nullptr;
     view_seams.records_best = nullptr;
     play_seams.records_update = nullptr;
 }

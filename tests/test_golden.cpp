@@ -138,3 +138,9 @@ TEST(Golden, ShotsOfTheLiftsRoomMatchTheReferences) {
     expect_golden_shots("tests/data/machines_room_lifts.txt", "tests/data/machines_lifts.tape",
                         "tests/golden/machines_lifts");
 }
+
+// The machines: hyper-chambers with their glows, polyboxes, a running pod
+// with its gauge and sparkles, a memory-game score.
+TEST(Golden, ShotsOfTheMachinesRoomMatchTheReferences) {
+    expect_golden_shots("tests/data/machines_room.txt", "tests/data/machines.tape", "tests/golden/machines");
+}

@@ -152,3 +152,14 @@ TEST_F(RecordsDialogTest, TheDialogRulesReadTheRecords) {
     ASSERT_TRUE(try_start_dialog(5, 0, 0, false));
     EXPECT_FALSE(dialog.dialog_skip);
 }
+
+// The memory game offers its scores through the simulation's seam; wired,
+// the best lands in the file and comes back after a fresh load.
+TEST_F(RecordsPlayTest, TheMemoryGamesBestIsKeptInTheFile) {
+    wire_front(path);
+    EXPECT_TRUE(offer_memory_score(7));
+    EXPECT_FALSE(offer_memory_score(5));
+    wire_front(path);
+    load_records();
+    EXPECT_EQ(read_memory_best(), 7);
+}

@@ -10,6 +10,7 @@
 #include "frame/resources.h"
 #include "play/seams.h"
 #include "sim/dialog.h"
+#include "sim/polybox.h"
 #include "sim/seams.h"
 #include "sim/text_table.h"
 #include "view/hud.h"
@@ -73,7 +74,8 @@ std::string line(int type, int x, int y, int a, int b) {
 
 // The robot stands on the floor at screen x 300; a shut door on channel 1
 // at screen x 480; a closed cabin shutter field at screen x 300..390; a
-// hidden polybox; three arrivals for the jump gauge.
+// hidden polybox beside a visible one (so that neither is the last, which
+// parks); three arrivals for the jump gauge.
 std::string plain_room() {
     return room_lines() + robot_start_line(2300);
 }
@@ -84,7 +86,7 @@ std::string shutter_room() {
     return plain_room() + line(53, 2300, FLOOR_Y - 208, 0, 0);
 }
 std::string polybox_room() {
-    return plain_room() + line(89, 2700, FLOOR_Y - 40, 0, 1);
+    return plain_room() + line(89, 2700, FLOOR_Y - 40, 0, 1) + line(89, 2900, FLOOR_Y - 40, 0, 2);
 }
 std::string gauge_room() {
     return plain_room() + line(64, 0, 0, 0, 3);
@@ -462,7 +464,7 @@ std::vector<Row> Wiring::command_rows() {
              say({{OP_POLYBOX_SHOW, 0, 0, 0, nullptr}});
              iterate_n(5);
              Entity *p = of_kind(KIND_POLYBOX).at(0);
-             EXPECT_THAT_ROW(p->signal == 71, "the polybox was not told");
+             EXPECT_THAT_ROW(p->anim == ANIM_POLYBOX, "the polybox did not show itself");
              return std::string();
          }},
         {OP_CONTROLS_OFF, "the robot stops answering the keys",
@@ -480,8 +482,9 @@ std::vector<Row> Wiring::command_rows() {
              play_room(polybox_room());
              say({{OP_POLYBOX_HIDE, 0, 0, 0, nullptr}});
              iterate_n(5);
-             Entity *p = of_kind(KIND_POLYBOX).at(0);
-             EXPECT_THAT_ROW(p->signal == 72, "the polybox was not told");
+             for (Entity *p : of_kind(KIND_POLYBOX)) {
+                 EXPECT_THAT_ROW(p->signal == 72, "a polybox was not told");
+             }
              return std::string();
          }},
         {OP_CLEAR_TEXT, "the typed text disappears from its box",
@@ -640,8 +643,8 @@ TEST_F(Wiring, PartsNotBuiltYetAreUnsetAndShowTheirDefaults) {
 
     EXPECT_EQ(sim_seams.records_has_time, nullptr);
     EXPECT_EQ(sim_seams.records_has_milp, nullptr);
-    EXPECT_EQ(sim_seams.memory_step, nullptr);
-    EXPECT_EQ(sim_seams.memory_end, nullptr);
+    EXPECT_EQ(sim_seams.memory_best, nullptr);
+    EXPECT_EQ(sim_seams.memory_best_store, nullptr);
     EXPECT_EQ(view_seams.records_best, nullptr);
     EXPECT_EQ(view_seams.replay_overlay, nullptr);
     EXPECT_EQ(play_seams.records_update, nullptr);
@@ -649,10 +652,13 @@ TEST_F(Wiring, PartsNotBuiltYetAreUnsetAndShowTheirDefaults) {
     EXPECT_EQ(play_seams.replay_save, nullptr);
     EXPECT_EQ(play_seams.ending, nullptr);
 
-    // No records: no episode finished, no Milp rescued, no best to beat,
-    // no new record; no replay files: none loads, a save says so.
+    // No records: no episode finished, no Milp rescued, no memory-game
+    // best and none kept, no best to beat, no new record; no replay files:
+    // none loads, a save says so.
     EXPECT_FALSE(episode_has_record(1));
     EXPECT_FALSE(milp_rescued_in(12));
+    EXPECT_EQ(read_memory_best(), 0);
+    EXPECT_FALSE(offer_memory_score(5));
     BestRecord best;
     EXPECT_FALSE(read_best_record(1, false, &best));
     play.new_record = true;

@@ -14,3 +14,4 @@ regen() {
 }
 regen tests/data/golden_room.txt tests/data/golden.tape tests/golden
 regen tests/data/machines_room_lifts.txt tests/data/machines_lifts.tape tests/golden/machines_lifts
+regen tests/data/machines_room.txt tests/data/machines.tape tests/golden/machines

@@ -47,6 +47,8 @@ void wire_front(const std::string &records_path) {
     reset_records_state(records_path);
     sim_seams.records_has_time = has_time;
     sim_seams.records_has_milp = has_milp;
+    sim_seams.memory_best = memory_best_score;
+    sim_seams.memory_best_store = store_memory_score;
     view_seams.records_best = best_for_panel;
     play_seams.records_update = store_won_play;
 }

@@ -3,9 +3,11 @@
 #include "frame/asset_ids.h"
 #include "frame/music.h"
 #include "sim/dialog.h"
+#include "sim/hyper_chamber.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
 #include "sim/seams.h"
+#include "sim/signals.h"
 #include "sim/time_travel.h"
 #include "sim/track.h"
 #include "world/effects.h"
@@ -13,15 +15,6 @@
 #include "world/image_size.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
-
-static Entity *robot_with_instance(int instance) {
-    for (Entity *e = world.head; e; e = e->next) {
-        if (e->kind == KIND_ROBOT && e->param4 == instance) {
-            return e;
-        }
-    }
-    return nullptr;
-}
 
 static bool hyper_time_shown() {
     return world.replay_view && !play.skip_hyper_time;
@@ -76,11 +69,11 @@ void start_hyper_time(ScheduledEvent *ev) {
     sweep_vertical(r, 1, ModeSolid, &contacts);
     Entity *chamber = contacts.head ? contacts.head->entity : nullptr;
     ref_clear(&contacts);
-    if (!chamber || chamber->state != 90) {
+    if (!chamber || chamber->state != CHAMBER_IDLE) {
         end_hyper_time(-1);
         return;
     }
-    chamber->signal = 74;
+    chamber->signal = SIGNAL_BREAK;
     if (present) {
         stop_music_stream();
     }

@@ -6,6 +6,8 @@
 #include "sim/level_types.h"
 
 #include "sim/level_types_internal.h"
+#include "sim/pod.h"
+#include "sim/polybox.h"
 #include "sim/robot.h"
 #include "sim/track.h"
 
@@ -283,8 +285,8 @@ static void build_polybox(const LevelLine &l) {
     e->draw_dx = -40;
     e->draw_dy = -20;
     e->solid = 1;
-    e->anim = l.b == 1 ? NO_ANIM : 12;
-    e->state = 21;
+    e->anim = l.b == 1 ? NO_ANIM : ANIM_POLYBOX;
+    e->state = POLYBOX_ACTIVE;
     e->counter3 = l.b;
     e->counter1 = l.a;
 }
@@ -294,9 +296,9 @@ static void build_pod(const LevelLine &l) {
     e->push_x = e->push_y = 0.2f;
     e->solid = 1;
     size_from(e, IMG_POD_CASING);
-    e->subtype = 17;
-    e->link = 9;
-    e->state = 92;
+    e->subtype = POD_SUBTYPE;
+    e->link = POD_CHANNEL;
+    e->state = POD_WAITING;
 }
 
 // ---------------------------------------------------------------------------

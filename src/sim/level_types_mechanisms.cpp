@@ -6,6 +6,7 @@
 #include "sim/dispenser.h"
 #include "sim/door.h"
 #include "sim/exit_door.h"
+#include "sim/hyper_chamber.h"
 #include "sim/level_types_internal.h"
 #include "sim/lift.h"
 #include "sim/lift_core.h"
@@ -295,7 +296,7 @@ void build_hyper_chamber(const LevelLine &l) {
     set_image(e, IMG_HYPER_CHAMBER_IDLE);
     e->draw_dx = -50;
     e->draw_dy = -108;
-    e->state = 90;
+    e->state = CHAMBER_IDLE;
     e->param3 = l.b;
     e->param4 = 120;
     if (is_odd(l.a)) {
@@ -304,7 +305,7 @@ void build_hyper_chamber(const LevelLine &l) {
     } else {
         e->counter1 = channel_of(l.a);
     }
-    e->subtype = tens_of(l.a) != 0 ? 15 : 14;
+    e->subtype = tens_of(l.a) != 0 ? CHAMBER_UNBREAKABLE : CHAMBER_BREAKABLE;
     solid_wall(l.x + 30, l.y + 100, 10, 20);
     solid_wall(l.x + 90, l.y + 100, 10, 20);
     play.hyper_chamber_present = true;

@@ -7,6 +7,7 @@
 #include "frame/random.h"
 #include "sim/logic_node.h"
 #include "sim/movement.h"
+#include "sim/polybox.h"
 #include "world/effects.h"
 #include "world/image_size.h"
 #include "world/play_state.h"
@@ -16,7 +17,6 @@ constexpr int PARKED_X = 1000;
 constexpr int PARKED_Y = 1000;
 constexpr int STATE_DEBRIS = 34;
 constexpr int STATE_ENERGY_SPARK = 45;
-constexpr int STATE_POLYBOX_PARKED = 22;
 constexpr int STATE_HIT = 74;
 constexpr int SIGNAL_BREAK = 74;
 
@@ -240,7 +240,7 @@ void hit_entity(Entity *e, int cause) {
         shatter_cube(e);
         break;
     case KIND_POLYBOX:
-        if (e->state != STATE_POLYBOX_PARKED) {
+        if (e->state != POLYBOX_PARKED) {
             e->state = STATE_HIT;
         }
         break;

@@ -13,6 +13,15 @@
 #include "world/effects.h"
 #include "world/image_size.h"
 
+Entity *robot_with_instance(int instance) {
+    for (Entity *e = world.head; e; e = e->next) {
+        if (e->kind == KIND_ROBOT && e->param4 == instance) {
+            return e;
+        }
+    }
+    return nullptr;
+}
+
 Entity *create_robot(int x, int y, TrackRecord *track, int instance) {
     Entity *r = create_entity(KIND_ROBOT);
     r->x = x;

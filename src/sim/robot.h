@@ -30,6 +30,9 @@ constexpr int ENERGY_SURPLUS = 70;
 // whatever it lands inside. instance 0 hands out the next instance number.
 Entity *create_robot(int x, int y, TrackRecord *track, int instance);
 
+// The instance numbered `instance` (param4), or null when it is gone.
+Entity *robot_with_instance(int instance);
+
 // One frame of the robot; clears *ref when the robot is removed.
 void update_robot(Entity **ref, int frame);
 

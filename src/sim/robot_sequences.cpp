@@ -2,11 +2,12 @@
 // the memory game) and the two scripted start sequences.
 #include "frame/asset_ids.h"
 #include "sim/dialog.h"
+#include "sim/hyper_chamber.h"
+#include "sim/memory_game.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
 #include "sim/robot_exit.h"
 #include "sim/robot_internal.h"
-#include "sim/seams.h"
 #include "sim/track.h"
 #include "world/effects.h"
 #include "world/image_size.h"
@@ -112,7 +113,7 @@ void robot_facing_viewer(RobotFrame *f) {
     bool landed = true; // standing still counts as landed
     bool busy = false;
     Entity *first = first_contact(f);
-    if (first && !f->hyper && f->present && first->kind == KIND_HYPER_CHAMBER && first->state == 90 &&
+    if (first && !f->hyper && f->present && first->kind == KIND_HYPER_CHAMBER && first->state == CHAMBER_IDLE &&
         held(f, CONTROL_ACTION)) {
         use_hyper_chamber(f, first);
     }
@@ -122,10 +123,10 @@ void robot_facing_viewer(RobotFrame *f) {
         }
     }
     if (held(f, CONTROL_ACTION) && first && passes_mode(first, ModeSolidNoPads) && !f->hyper) {
-        step_memory_game(r);
+        memory_game_step(r, f->controls, f->frame, f->present);
         busy = true;
     } else {
-        end_memory_game(r);
+        memory_game_end(r, f->present);
         restart_anim(r, 1);
         r->flip = 0;
         Entity *door = open_exit_contact(f);

@@ -3,6 +3,7 @@
 #include "frame/asset_ids.h"
 #include "frame/fatal.h"
 #include "sim/dialog.h"
+#include "sim/marker.h"
 #include "sim/movement.h"
 #include "sim/robot.h"
 #include "sim/robot_exit.h"
@@ -87,7 +88,7 @@ static void walking(RobotFrame *f, bool left) {
         EntityRefList over = collect_overlapping(r, ModeAny);
         bool at_cabin = false;
         for (EntityRef *o = over.head; o; o = o->next) {
-            at_cabin |= o->entity->kind == KIND_MARKER && o->entity->counter3 == 3;
+            at_cabin |= o->entity->kind == KIND_MARKER && o->entity->counter3 == MARKER_PARKING;
         }
         ref_clear(&over);
         if (at_cabin) {

@@ -1,12 +1,9 @@
 // The calls the simulation makes upward: into the HUD above it, and into
-// parts of the game that are not built yet (the records file, the hidden
-// memory game). Each is a function pointer that starts unset; the wrapper
-// beside it gives the visible default, so a missing part is plain to see
-// here and in the tests. The play layer installs what exists at start-up
+// the records file, which the front end keeps. Each is a function pointer
+// that starts unset; the wrapper beside it gives the visible default, so a
+// missing part is plain to see here and in the tests. The play layer installs what exists at start-up
 // (play/game.h).
 #pragma once
-
-struct Entity;
 
 struct SimSeams {
     // The HUD, asked by dialog commands and by hyper-time.
@@ -18,9 +15,10 @@ struct SimSeams {
     // The records file.
     bool (*records_has_time)(int episode);
     bool (*records_has_milp)(int episode);
-    // The hidden memory game.
-    void (*memory_step)(Entity *robot);
-    void (*memory_end)(Entity *robot);
+    // The memory game's best score: read, and offered a score (true when
+    // it beat the best and was kept).
+    int (*memory_best)();
+    bool (*memory_best_store)(int score);
 };
 
 extern SimSeams sim_seams;
@@ -64,15 +62,10 @@ inline bool milp_rescued_in(int episode) {
     return sim_seams.records_has_milp && sim_seams.records_has_milp(episode);
 }
 
-// Without the memory game holding the action control on plain ground does
-// nothing.
-inline void step_memory_game(Entity *robot) {
-    if (sim_seams.memory_step) {
-        sim_seams.memory_step(robot);
-    }
+// Without the records file there is no best score, and no score is kept.
+inline int read_memory_best() {
+    return sim_seams.memory_best ? sim_seams.memory_best() : 0;
 }
-inline void end_memory_game(Entity *robot) {
-    if (sim_seams.memory_end) {
-        sim_seams.memory_end(robot);
-    }
+inline bool offer_memory_score(int score) {
+    return sim_seams.memory_best_store && sim_seams.memory_best_store(score);
 }

@@ -13,14 +13,18 @@
 #include "sim/events.h"
 #include "sim/exit_door.h"
 #include "sim/gamma.h"
+#include "sim/hyper_chamber.h"
 #include "sim/hyper_time.h"
 #include "sim/jar.h"
 #include "sim/lift.h"
 #include "sim/lift_core.h"
 #include "sim/logic_node.h"
+#include "sim/marker.h"
 #include "sim/milp.h"
 #include "sim/movement.h"
 #include "sim/particles.h"
+#include "sim/pod.h"
+#include "sim/polybox.h"
 #include "sim/robot.h"
 #include "sim/robot_exit.h"
 #include "sim/room_label.h"
@@ -85,13 +89,10 @@ void update_entity(Entity **ref, int frame, bool record_ghost) {
     case KIND_SKYLIFT: update_skylift(ref); break;
     case KIND_LIFT_CORE: update_lift_core(ref); break;
     case KIND_LOGIC_NODE: update_logic_node(*ref, frame); break;
-    // The mechanisms below get their behaviour with their own parts; until
-    // then they stand still and only animate.
-    case KIND_HYPER_CHAMBER:    // hyper-chambers
-    case KIND_MARKER:           // markers, with the frame
-    case KIND_POLYBOX:          // polybox, with the frame
-    case KIND_POD:              // pod, with the frame
-        break;
+    case KIND_HYPER_CHAMBER: update_hyper_chamber(*ref); break;
+    case KIND_MARKER: update_marker(*ref, frame); break;
+    case KIND_POLYBOX: update_polybox(ref, frame); break;
+    case KIND_POD: update_pod(ref, frame); break;
     // Theme overlay, wall, lift stopper, dialog zone, decors, booth, robot
     // shell and the tick layer never act.
     default:
