@@ -34,9 +34,11 @@ sheet sheet-portraits 240x280 7 140 141 148 149 150 151 152 155 156 225 226 245 
 sheet sheet-front-end 260x300 6 414 415 416 282 340 350 351 352 353 354 355 255 277 281 378 379 421 31 46
 
 cd "$build"
+# One tick in: walls are built with Sector C's block as the picture to draw
+# and take their place's own on the first frame, as they do in play.
 for pair in 6:sector-c 11:sector-b 21:sector-a 31:challenge-wing; do
     episode=${pair%%:*} name=${pair#*:}
-    ./skelvane-tool render --level "$src/levels/L6.txt" --episode "$episode" --data . --out "$tmp/$name.png" >/dev/null
+    ./skelvane-tool render --level "$src/levels/L6.txt" --episode "$episode" --data . --tick 1 --out "$tmp/$name.png" >/dev/null
     convert "$tmp/$name.png" -resize '1400x1400>' -strip -colors 256 "$out/room-$name.png"
     echo "$out/room-$name.png"
 done
