@@ -1,6 +1,7 @@
 #include "world/level_loader.h"
 
 #include "frame/archive.h"
+#include "frame/archive_check.h"
 #include "frame/fatal.h"
 #include "frame/platform.h"
 #include "frame/random.h"
@@ -81,6 +82,10 @@ static bool type_is_known(int32_t type) {
     return type != 52 && type != 93 && type != 94;
 }
 
+static bool value_in_range(int32_t v) {
+    return v >= -LEVEL_VALUE_LIMIT && v <= LEVEL_VALUE_LIMIT;
+}
+
 static void load_line(const char *text, LevelLineBuilder build) {
     LevelLine line;
     if (parse_level_line(text, &line) < 1) {
@@ -92,8 +97,7 @@ static void load_line(const char *text, LevelLineBuilder build) {
     if (line.type == 999) {
         return;
     }
-    if (line.x < -LEVEL_COORD_LIMIT || line.x > LEVEL_COORD_LIMIT || line.y < -LEVEL_COORD_LIMIT ||
-        line.y > LEVEL_COORD_LIMIT) {
+    if (!value_in_range(line.x) || !value_in_range(line.y) || !value_in_range(line.a) || !value_in_range(line.b)) {
         fatal(CORRUPT);
     }
     build(line);
@@ -153,6 +157,10 @@ void load_level(const std::string &data_dir, LevelLineBuilder build) {
     snprintf(path, sizeof path, "%s#L%d", archive.c_str(), session.current_episode);
     std::vector<char> text;
     begin_load();
+    // A damaged archive would crash the reader or yield another room.
+    if (!archive_is_whole(archive.c_str(), level_archive_password())) {
+        fatal(BAD_FILE);
+    }
     {
         PackfilePasswordScope password(level_archive_password());
         PACKFILE *f = pack_fopen(path, F_READ);
