@@ -7,6 +7,7 @@
 #include "sim/movement.h"
 #include "sim/particles.h"
 #include "sim/robot.h"
+#include "world/border_walls.h"
 #include "world/effects.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
@@ -19,19 +20,14 @@ static Entity *smoke_puff(int x, int y, int shrink) {
     return s;
 }
 
-// The border walls stand this far outside the room on each side, and
-// reach this far below its bottom.
-constexpr int BORDER_THICKNESS = 20;
-constexpr int BORDER_DEPTH = 280;
-
 // A shot beyond the border walls that flies away from the room, or flies
 // along a row the walls do not reach, can never meet them again: without
 // this a turret firing into nothing fills the world list for ever.
 static bool left_room_for_good(const Entity *s, bool right) {
-    bool beyond_left = s->x + s->width <= play.room_left - BORDER_THICKNESS;
-    bool beyond_right = s->x >= play.room_right + BORDER_THICKNESS;
-    bool off_rows = s->y + s->height <= play.room_top - BORDER_THICKNESS ||
-                    s->y >= play.room_bottom + BORDER_DEPTH;
+    bool beyond_left = s->x + s->width <= play.room_left - BORDER_WALL_THICKNESS;
+    bool beyond_right = s->x >= play.room_right + BORDER_WALL_THICKNESS;
+    bool off_rows = s->y + s->height <= play.room_top - BORDER_WALL_THICKNESS ||
+                    s->y >= play.room_bottom + BORDER_WALL_DEPTH;
     return off_rows || (beyond_left && !right) || (beyond_right && right);
 }
 

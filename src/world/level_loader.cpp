@@ -5,6 +5,7 @@
 #include "frame/fatal.h"
 #include "frame/platform.h"
 #include "frame/random.h"
+#include "world/border_walls.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
@@ -202,12 +203,13 @@ static Entity *border_wall(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void add_border_walls() {
-    int32_t height = (play.room_bottom - play.room_top) + 300;
-    border_wall(play.room_left - 20, play.room_top - 20, 20, height);
-    border_wall(play.room_right, play.room_top - 20, 20, height);
+    const int32_t t = BORDER_WALL_THICKNESS;
+    int32_t height = t + (play.room_bottom - play.room_top) + BORDER_WALL_DEPTH;
+    border_wall(play.room_left - t, play.room_top - t, t, height);
+    border_wall(play.room_right, play.room_top - t, t, height);
     // A big lift carries its riders out through the top of the room; only
     // the last episode keeps its ceiling.
     if (!play.type67_lift || session.current_episode == 30) {
-        border_wall(play.room_left, play.room_top - 20, play.room_right - play.room_left, 20);
+        border_wall(play.room_left, play.room_top - t, play.room_right - play.room_left, t);
     }
 }
