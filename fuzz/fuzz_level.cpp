@@ -1,7 +1,8 @@
 // libFuzzer target for the level script parser and loader: whatever the
 // bytes, loading ends in a built room or one of the loader's fatal texts,
-// never a crash, a hang or an out-of-bounds access. A few world steps
-// follow, so the rooms it builds are also stepped once.
+// never a crash, a hang or an out-of-bounds access. Ten seconds of play
+// follow, so that faults that take time (countdowns, shots flying off,
+// things falling out of the room) are reached too.
 #include "frame/platform.h"
 #include "sim/level_types.h"
 #include "sim/world_update.h"
@@ -13,6 +14,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+
+// Frames stepped after a room is built: enough for a gamma countdown
+// and a turret's shots to cross a room, few enough for many inputs a
+// second.
+constexpr int FUZZ_FRAMES = 250;
 
 struct FuzzFatal {
     const char *text;
@@ -58,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     if (built) {
         try {
-            for (int i = 0; i < 3; i++) {
+            for (int i = 0; i < FUZZ_FRAMES; i++) {
                 update_world(0, 0, -1, false);
             }
         } catch (const FuzzFatal &) {

@@ -5,6 +5,7 @@
 #include "frame/platform.h"
 #include "play/run.h"
 #include "play/tape.h"
+#include "sim/dialog.h"
 #include "sim/level_types.h"
 #include "sim/robot.h"
 #include "sim/world_update.h"
@@ -59,6 +60,8 @@ protected:
         platform.fatal_hook = throw_fatal;
         reset_world();
         reset_play_state();
+        // A dialog shown by the test before must not count as shown here.
+        reset_dialog_attempt();
         build_animation_table();
     }
     void TearDown() override {

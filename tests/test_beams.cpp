@@ -5,7 +5,7 @@
 #include "sim/signals.h"
 #include "test_signals_fixture.h"
 
-class Beams : public MechTest {
+class Beams : public SignalTest {
 protected:
     // A vertical beam at x 2500 (level line x 2492), 100 high above the
     // floor, a box at 2400 and the robot behind it, ready to push it

@@ -59,6 +59,18 @@ protected:
     }
     // Whether e is still in the list as a `kind`: freed memory is soon
     // reused by the debris and sparks of the same frame.
+    // Whether the robot of `instance` was struck: hit, or already removed
+    // from the world (a struck robot may go in the frame it is hit, so the
+    // tests never read it through an old pointer).
+    static bool struck(int instance) {
+        for (Entity *x = world.head; x; x = x->next) {
+            if (x->kind == KIND_ROBOT && x->param4 == instance) {
+                return x->state == ROBOT_HIT;
+            }
+        }
+        return true;
+    }
+
     static bool alive(const Entity *e, int kind) {
         for (Entity *x = world.head; x; x = x->next) {
             if (x == e && x->kind == kind) {

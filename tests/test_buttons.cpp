@@ -4,7 +4,7 @@
 #include "sim/signals.h"
 #include "test_signals_fixture.h"
 
-class Buttons : public MechTest {
+class Buttons : public SignalTest {
 protected:
     // A button on the floor at x 2480 (top 1678, 10 px proud), channel 5,
     // the robot dropped onto it from above.

@@ -48,14 +48,14 @@ TEST_F(Canister, DroppedTwoHundredPixelsBurstsThenBlastsFiveFramesLater) {
     EXPECT_EQ(can->push_x, 0.0f);
     EXPECT_EQ(count_particles(39), 10);
     EXPECT_EQ(heard(11, 1000), 1);
-    Entity *r = robot();
+    int instance = robot()->param4;
     steps(4);
     EXPECT_TRUE(alive(can, KIND_CANISTER));
-    EXPECT_EQ(r->state, ROBOT_STANDING);
+    EXPECT_EQ(robot()->state, ROBOT_STANDING);
     step();
     EXPECT_FALSE(alive(can, KIND_CANISTER));
     EXPECT_EQ(play.death_cause, DEATH_BLAST);
-    EXPECT_EQ(r->state, ROBOT_HIT);
+    EXPECT_TRUE(struck(instance));
     EXPECT_EQ(box->state, 74);
 }
 
@@ -64,12 +64,12 @@ TEST_F(Canister, TheBlastReachesFiftyPixelsAndNoFurther) {
     for (const DropCase &c : cases) {
         SetUp();
         Entity *can = dropped_from(0, robot_start_line(2400 + 40 + c.drop));
-        Entity *r = robot();
+        int instance = robot()->param4;
         step();
         hit_entity(can, DEATH_TURRET);
         steps(6);
         EXPECT_FALSE(alive(can, KIND_CANISTER)) << c.drop;
-        EXPECT_EQ(r->state == ROBOT_HIT, c.bursts) << "gap " << c.drop;
+        EXPECT_EQ(struck(instance), c.bursts) << "gap " << c.drop;
         TearDown();
     }
 }

@@ -5,7 +5,7 @@
 
 #include <set>
 
-class Conveyors : public MechTest {
+class Conveyors : public SignalTest {
 protected:
     // Two 160-px belts end to end on the floor, x 2400..2720, top 1668.
     static std::string belts(int a, int b) {

@@ -7,7 +7,7 @@
 #include "sim/signals.h"
 #include "test_signals_fixture.h"
 
-class Doors : public MechTest {
+class Doors : public SignalTest {
 protected:
     // A door whose slab spans x 2480..2520, y 1588..1688 when shut.
     static std::string door_line(int a) { return line(8, 2480, FLOOR_Y - 120, a, 0); }

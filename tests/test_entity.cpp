@@ -86,6 +86,37 @@ TEST_F(WorldList, DestroyUnlinksHeadMiddleAndTail) {
     EXPECT_EQ(c->next, nullptr);
 }
 
+// Inserts find their place from the newest entity of each layer; however
+// creations and removals interleave, the list is the one a walk from the
+// head would have built: sorted by layer, oldest first within a layer.
+TEST_F(WorldList, InsertsAndRemovalsInAnyOrderKeepTheWalkedOrder) {
+    std::vector<Entity *> model; // what inserting by a walk from the head gives
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) % n;
+    };
+    for (int round = 0; round < 3000; round++) {
+        if (!model.empty() && next(3) == 0) {
+            size_t at = next((uint32_t)model.size());
+            Entity *gone = model[at];
+            model.erase(model.begin() + (long)at);
+            destroy_entity(&gone);
+        } else {
+            int kind = next(10) == 0 ? 99 : (int)next(KIND_COUNT); // 99 draws at the top
+            Entity *e = create_entity(kind);
+            auto after = std::find_if(model.begin(), model.end(),
+                                      [&](Entity *m) { return draw_layer(m->kind) > draw_layer(kind); });
+            model.insert(after, e);
+        }
+        ASSERT_EQ(order(), model) << "round " << round;
+        if (round == 1500) {
+            destroy_world();
+            model.clear();
+        }
+    }
+}
+
 TEST_F(WorldList, CopyKeepsTrackButNotLinks) {
     Entity *a = create_entity(KIND_ROBOT);
     create_entity(KIND_ROBOT);

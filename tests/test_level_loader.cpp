@@ -7,6 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 static const char *CORRUPT = "Fatal error: Corrupt data file.";
 
@@ -31,6 +34,11 @@ TEST_F(LevelLoader, MalformedLinesEndWithTheirFatalText) {
         {"0 0 0 0 2147483648", CORRUPT},
         {"0 1000001 0 0 0", CORRUPT}, // beyond the coordinate limit
         {"0 0 -1000001 0 0", CORRUPT},
+        // Arguments feed frame sums and fuses: a gamma delay near the
+        // 32-bit limit would overflow the countdown's frame.
+        {"56 0 0 0 2147483647", CORRUPT},
+        {"76 0 0 0 1000001", CORRUPT},
+        {"89 0 0 -1000001 0", CORRUPT},
         {"8 100 100 1221 0", "Fatal error 0002"},
         {"5 0 0 1321 0", "Fatal error 0002"},
         {"9 0 0 1250 0", "Fatal error 0002"},
@@ -278,4 +286,33 @@ TEST_F(LevelLoader, ScriptsComeFromThePasswordedArchive) {
     EXPECT_EQ(fatal_text_of([&] { load_level(dir, build_level_line); }), "Fatal error: Bad data file");
     std::string clean = std::string("rm -rf ") + dir;
     EXPECT_EQ(system(clean.c_str()), 0);
+}
+
+// A damaged level archive is a bad data file, never another room: cut
+// short, or with garbage spliced in before or inside the first script.
+TEST_F(LevelLoader, DamagedArchiveIsABadDataFile) {
+    init_headless_library();
+    std::ifstream in(std::string(SKELVANE_BUILD_DIR) + "/" + LEVEL_ARCHIVE, std::ios::binary);
+    std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(whole.size(), 1000u);
+    char dir[] = "/tmp/skelvane_damaged_XXXXXX";
+    ASSERT_NE(mkdtemp(dir), nullptr);
+    const std::string archive = std::string(dir) + "/" + LEVEL_ARCHIVE;
+    const std::string garbage(4096, '\x5a');
+    const std::string damaged[] = {
+        whole.substr(0, whole.size() / 2),
+        whole.substr(0, whole.size() - 1),
+        whole.substr(0, 200) + garbage + whole.substr(200),
+        whole.substr(0, whole.size() / 2) + garbage + whole.substr(whole.size() / 2),
+        whole + garbage,
+    };
+    session.current_episode = 1;
+    for (const std::string &bytes : damaged) {
+        std::ofstream(archive, std::ios::binary | std::ios::trunc) << bytes;
+        EXPECT_EQ(fatal_text_of([&] { load_level(dir, build_level_line); }), "Fatal error: Bad data file")
+            << bytes.size() << " bytes";
+    }
+    std::ofstream(archive, std::ios::binary | std::ios::trunc) << whole;
+    EXPECT_EQ(fatal_text_of([&] { load_level(dir, build_level_line); }), "");
+    std::filesystem::remove_all(dir);
 }

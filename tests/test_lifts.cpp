@@ -7,7 +7,7 @@
 #include "sim/skylift.h"
 #include "test_signals_fixture.h"
 
-class Lifts : public MechTest {
+class Lifts : public SignalTest {
 protected:
     // A lift of picture 108 (80x20) with its top-left at (2400, y).
     static std::string lift_line(int y, int a, int b) { return line(38, 2400, y, a, b); }

@@ -4,7 +4,7 @@
 #include "sim/milp.h"
 #include "test_signals_fixture.h"
 
-class Milps : public MechTest {
+class Milps : public SignalTest {
 protected:
     // The robot at 2100 on the floor, a Milp hovering right over it, and an
     // open exit whose door point is at (2660, 1688).

@@ -138,14 +138,14 @@ TEST_F(Music, MissingStreamedTrackFailsOnlyWhenFirstNeeded) {
     EXPECT_EQ(fatal_text([] { play_music(5, 80, true); }), "Fatal error - 552 Corrupt data file");
 }
 
-struct FatalCase {
+struct MusicFatalCase {
     const char *what;
     std::function<void()> setup_and_call;
     const char *text;
 };
 
 TEST_F(Music, EveryFailureEndsWithItsOwnText) {
-    const FatalCase cases[] = {
+    const MusicFatalCase cases[] = {
         {"preload below 0", [] { preload_music(-1); }, "Fatal error 3735"},
         {"preload above 8", [] { preload_music(9); }, "Fatal error 3735"},
         {"play above 8", [] { play_music(9, 100, true); }, "Fatal error 3735"},
@@ -192,7 +192,7 @@ TEST_F(Music, EveryFailureEndsWithItsOwnText) {
          },
          "Fatal Error 85774"},
     };
-    for (const FatalCase &c : cases) {
+    for (const MusicFatalCase &c : cases) {
         unload_all_music();
         platform.refuse_streams = false;
         res.archive = MUSIC_ARCHIVE.c_str();

@@ -72,6 +72,25 @@ TEST_F(HeadlessRunTest, SameRoomAndTapeGiveTheSameBytes) {
               "\"state\":1,\"code\":0}");
 }
 
+// A trace line leaves as soon as its tick has run, so a trace of hours of
+// play never sits whole in memory: each line names the frame the world
+// stands at while it is handed on.
+TEST_F(HeadlessRunTest, TraceLinesLeaveTickByTick) {
+    RunOptions opt;
+    opt.level_file = data("flat_room.txt");
+    opt.trace = true;
+    opt.ticks = 40;
+    int lines = 0;
+    run_headless(opt, [&](const std::string &line) {
+        lines++;
+        char expected[48];
+        snprintf(expected, sizeof expected, "\"frame\":%d,", play.frame_counter);
+        EXPECT_NE(line.find(expected), std::string::npos) << line.substr(0, 60);
+        EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1);
+    });
+    EXPECT_EQ(lines, 40 + 1);
+}
+
 TEST_F(HeadlessRunTest, KindFilterAndTickLimit) {
     RunOptions opt;
     opt.level_file = data("flat_room.txt");

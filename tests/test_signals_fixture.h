@@ -12,7 +12,7 @@ struct Heard {
     int freq;
 };
 
-class MechTest : public SimTest {
+class SignalTest : public SimTest {
 protected:
     // Headless, samples are only ever compared by address.
     SAMPLE fake_samples[SOUND_COUNT] = {};

@@ -10,6 +10,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <unistd.h>
 
@@ -153,6 +154,46 @@ TEST_F(StartupFailure, StreamedTrackMissingStillStarts) {
     archive_without("MUSIC0_MP3");
     EXPECT_EXIT(start_in_dir(), ::testing::ExitedWithCode(0), "");
 }
+
+// A damaged archive stops start-up with the archive's text before the
+// library's loader reads a byte of it: cut short, or with a stretch of
+// garbage spliced in, as a broken download or copy leaves it.
+struct Damage {
+    const char *name;
+    double at;          // where, as a share of the archive's length
+    size_t spliced;     // garbage bytes put in there
+    bool cut;           // the rest is dropped
+};
+
+class StartupDamagedArchive : public StartupFailure, public ::testing::WithParamInterface<Damage> {
+protected:
+    void damaged_archive(const Damage &d) {
+        std::ifstream in(BUILT_ARCHIVE, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        size_t at = (size_t)(bytes.size() * d.at);
+        std::string garbage(d.spliced, '\0');
+        uint32_t seed = 12345;
+        for (char &c : garbage) {
+            seed = seed * 1103515245u + 12345u;
+            c = (char)(seed >> 16);
+        }
+        std::string out = bytes.substr(0, at) + garbage + (d.cut ? std::string() : bytes.substr(at));
+        std::ofstream(dir / "skelvane.dat", std::ios::binary) << out;
+    }
+};
+
+TEST_P(StartupDamagedArchive, EndsWithTheCorruptText) {
+    damaged_archive(GetParam());
+    EXPECT_EXIT(start_in_dir(), ::testing::ExitedWithCode(1), "^Fatal error - 887 Corrupted data file\n$");
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, StartupDamagedArchive,
+                         ::testing::Values(Damage{"CutInHalf", 0.5, 0, true}, Damage{"CutAtTheEnd", 0.9999, 0, true},
+                                           Damage{"CutInTheHeader", 0.0, 6, true},
+                                           Damage{"GarbageSplicedIn", 0.5, 65536, false},
+                                           Damage{"GarbageNearTheStart", 0.001, 65536, false},
+                                           Damage{"GarbageAtTheEnd", 1.0, 100, false}),
+                         [](const ::testing::TestParamInfo<Damage> &info) { return std::string(info.param.name); });
 
 TEST_F(StartupFailure, ObjectOfTheWrongTypeCountsAsMissing) {
     // Raw bytes stored under an image's name.

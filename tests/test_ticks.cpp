@@ -3,7 +3,7 @@
 #include "sim/door.h"
 #include "test_signals_fixture.h"
 
-class TickPickup : public MechTest {
+class TickPickup : public SignalTest {
 protected:
     // Replaces the level's Ticks with the given squares.
     static void only_ticks(const std::vector<std::pair<int, int>> &spots) {

@@ -68,11 +68,11 @@ TEST_F(TimeBomb, TheBlastKillsTenPixelsAroundAndNoFurther) {
     for (const ReachCase &c : cases) {
         SetUp();
         Entity *b = bomb_with(0, robot_start_line(2400 + 78 + c.gap));
-        Entity *r = robot();
+        int instance = robot()->param4;
         hit_entity(b, DEATH_TURRET);
         steps(6);
         EXPECT_FALSE(alive(b, KIND_TIME_BOMB)) << c.gap;
-        EXPECT_EQ(r->state == ROBOT_HIT, c.killed) << "gap " << c.gap;
+        EXPECT_EQ(struck(instance), c.killed) << "gap " << c.gap;
         if (c.killed) {
             EXPECT_EQ(play.death_cause, DEATH_BLAST);
         }

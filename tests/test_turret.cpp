@@ -3,6 +3,8 @@
 #include "sim/turret.h"
 #include "test_boxes_fixture.h"
 
+#include <algorithm>
+
 class Turret : public MechTest {
 protected:
     // Turrets hover at y 1620: their shots fly at y 1634..1654, through
@@ -19,7 +21,7 @@ protected:
     }
 };
 
-struct TargetCase {
+struct ShotTargetCase {
     const char *what;
     int turret_type, turret_x;
     int target_type, target_x, target_size;
@@ -27,13 +29,13 @@ struct TargetCase {
 };
 
 TEST_F(Turret, AShotStopsAtTheFirstSolidThingAndBreaksWhatItCan) {
-    const TargetCase cases[] = {
+    const ShotTargetCase cases[] = {
         {"small box, fired left", 9, 2800, 2, 2400, 40, KIND_BOX},
         {"small box, fired right", 10, 2100, 2, 2400, 40, KIND_BOX},
         {"canister", 9, 2800, 68, 2400, 60, KIND_CANISTER},
         {"wall", 9, 2800, 0, 2400, 40, -1},
     };
-    for (const TargetCase &c : cases) {
+    for (const ShotTargetCase &c : cases) {
         SetUp();
         int robot_x = c.turret_type == 9 ? 2900 : 2000 + 10;
         load(room_lines() + robot_start_line(robot_x) + line(c.turret_type, c.turret_x, ROW_Y, 0, 1000) +
@@ -137,4 +139,32 @@ TEST_F(Turret, ARightFiringTurretUsesItsOwnStates) {
     steps(10);
     EXPECT_EQ(t->state, TURRET_FIRING + 4);
     EXPECT_GE(count_particles(37), 1);
+}
+
+// A turret firing where no wall will ever stop its shots (outside the room,
+// or along a row below the border walls) must not fill the world list:
+// each shot goes once it has left the room for good.
+TEST_F(Turret, ShotsIntoNothingDoNotPileUp) {
+    struct Row {
+        const char *what;
+        int type, x, y;
+    };
+    const Row rows[] = {
+        {"right of the room, firing right", 10, 3300, ROW_Y},
+        {"left of the room, firing left", 9, 1500, ROW_Y},
+        {"below the border walls", 9, 2800, 1768 + 400},
+        {"above the ceiling", 10, 2100, 1000 - 200},
+    };
+    for (const Row &r : rows) {
+        SetUp();
+        load(room_lines() + robot_start_line(2500) + line(r.type, r.x, r.y, 0, 1));
+        int most = 0;
+        for (int i = 0; i < 2000; i++) {
+            step();
+            most = std::max(most, shots_in_flight());
+        }
+        EXPECT_LE(most, 60) << r.what;
+        EXPECT_EQ(turret()->anim, 27) << r.what; // still firing
+        TearDown();
+    }
 }

@@ -6,10 +6,10 @@
 #include "sim/zones.h"
 #include "test_signals_fixture.h"
 
-class Zones : public MechTest {
+class Zones : public SignalTest {
 protected:
     void SetUp() override {
-        MechTest::SetUp();
+        SignalTest::SetUp();
         reset_dialog_attempt();
         forget_dialog_history();
         build_dialogs();
@@ -17,7 +17,7 @@ protected:
     void TearDown() override {
         reset_dialog_attempt();
         forget_dialog_history();
-        MechTest::TearDown();
+        SignalTest::TearDown();
     }
 };
 

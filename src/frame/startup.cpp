@@ -1,5 +1,6 @@
 #include "frame/startup.h"
 
+#include "frame/archive_check.h"
 #include "frame/display.h"
 #include "frame/screen_loop.h"
 #include "frame/fatal.h"
@@ -142,6 +143,11 @@ void startup() {
     create_replays_directory();
     if (!exists(res.archive)) {
         fatal("Fatal error - Missing data file");
+    }
+    // The library's loader trusts every size in the archive: a damaged one
+    // must stop here, not inside it.
+    if (!archive_is_whole(res.archive, nullptr)) {
+        fatal("Fatal error - 887 Corrupted data file");
     }
     load_loading_picture();
     if (!install_tick(TICK_MS)) {

@@ -160,21 +160,30 @@ void summary_line(const HeadlessRun &run, std::string *out) {
             play.paradox_count, loop.state, run.code);
 }
 
-void run_headless(const RunOptions &opt, std::string *out, HeadlessRun *finished) {
+void run_headless(const RunOptions &opt, const RunLineSink &emit, HeadlessRun *finished) {
     HeadlessRun run;
     start_headless_run(opt, &run);
     long limit = run_limit(opt);
+    std::string line;
     while ((run.tick < limit || (waiting_for_store(opt) && run.tick < limit + STORE_WAIT_TICKS)) &&
            !headless_run_over(opt, run)) {
         step_headless_run(opt, &run);
         if (opt.trace) {
-            trace_line(opt, run, out);
-            out->push_back('\n');
+            line.clear();
+            trace_line(opt, run, &line);
+            line.push_back('\n');
+            emit(line);
         }
     }
-    summary_line(run, out);
-    out->push_back('\n');
+    line.clear();
+    summary_line(run, &line);
+    line.push_back('\n');
+    emit(line);
     if (finished) {
         *finished = run;
     }
+}
+
+void run_headless(const RunOptions &opt, std::string *out, HeadlessRun *finished) {
+    run_headless(opt, [out](const std::string &line) { out->append(line); }, finished);
 }

@@ -5,6 +5,7 @@
 
 #include "play/tape.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,7 +57,12 @@ void step_headless_run(const RunOptions &opt, HeadlessRun *run);
 // (without play_on), or the play loop has returned.
 bool headless_run_over(const RunOptions &opt, const HeadlessRun &run);
 
-// Runs to the end and appends the trace lines and the summary line.
+// Runs to the end and hands each trace line and the summary line (each
+// with its newline) to `emit` as soon as it is made, so a long trace is
+// never held whole in memory.
+using RunLineSink = std::function<void(const std::string &line)>;
+void run_headless(const RunOptions &opt, const RunLineSink &emit, HeadlessRun *finished = nullptr);
+// The same, appending every line to `out`.
 void run_headless(const RunOptions &opt, std::string *out, HeadlessRun *finished = nullptr);
 
 // One trace line (without the newline) and the summary line.

@@ -148,7 +148,12 @@ static void build_front_decor_high(const LevelLine &l) {
 // ---------------------------------------------------------------------------
 // The robot's start
 
-static void start_robot(int32_t x, int32_t y, RobotState state) {
+// A start beyond the last instance number is ignored: no room plays more
+// instances, and each start strikes everything where it stands.
+static Entity *start_robot(int32_t x, int32_t y, RobotState state) {
+    if (play.instance_count >= MAX_INSTANCE) {
+        return nullptr;
+    }
     Entity *r = create_robot(x, y, nullptr, 0);
     world.present_robot = r;
     begin_track(x, y, 0);
@@ -160,6 +165,7 @@ static void start_robot(int32_t x, int32_t y, RobotState state) {
     r->frame_image = IMG_ROBOT_FRONT;
     r->fade = 0;
     r->state = state;
+    return r;
 }
 
 static void build_robot_start(const LevelLine &l) {
@@ -177,9 +183,10 @@ static void build_booth_start(const LevelLine &l) {
     pictured(KIND_BOOTH, l.x, l.y,
              themed(IMG_BOOTH_START, IMG_BOOTH_START_THEME_1, IMG_BOOTH_START_THEME_2, IMG_BOOTH_START_THEME_3),
              IMG_BOOTH_START);
-    start_robot(l.x + 60, l.y + 35, ROBOT_BOOTH_START);
-    world.present_robot->angle = 128;
-    world.present_robot->param3 = 0;
+    if (Entity *r = start_robot(l.x + 60, l.y + 35, ROBOT_BOOTH_START)) {
+        r->angle = 128;
+        r->param3 = 0;
+    }
     solid_wall(l.x + 40, l.y, 80, 30);
     solid_wall(l.x, l.y, 40, 80);
     solid_wall(l.x + 120, l.y, 40, 80);

@@ -7,6 +7,7 @@
 #include "sim/movement.h"
 #include "sim/particles.h"
 #include "sim/robot.h"
+#include "world/border_walls.h"
 #include "world/effects.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
@@ -19,11 +20,26 @@ static Entity *smoke_puff(int x, int y, int shrink) {
     return s;
 }
 
+// A shot beyond the border walls that flies away from the room, or flies
+// along a row the walls do not reach, can never meet them again: without
+// this a turret firing into nothing fills the world list for ever.
+static bool left_room_for_good(const Entity *s, bool right) {
+    bool beyond_left = s->x + s->width <= play.room_left - BORDER_WALL_THICKNESS;
+    bool beyond_right = s->x >= play.room_right + BORDER_WALL_THICKNESS;
+    bool off_rows = s->y + s->height <= play.room_top - BORDER_WALL_THICKNESS ||
+                    s->y >= play.room_bottom + BORDER_WALL_DEPTH;
+    return off_rows || (beyond_left && !right) || (beyond_right && right);
+}
+
 // A shot trails smoke, flies 10 px a frame and stops at the first solid
 // thing it meets, killing or breaking it when it can be hit.
 void update_shot(Entity **ref) {
     Entity *s = *ref;
     bool right = s->state == PARTICLE_SHOT_RIGHT;
+    if (left_room_for_good(s, right)) {
+        destroy_entity(ref);
+        return;
+    }
     smoke_puff(right ? s->x + 10 : s->x - 16, s->y - 8, 50);
     s->x += right ? 10 : -10;
     if (!strike_area(s, HAZARD_TURRET_SHOT)) {

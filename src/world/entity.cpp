@@ -82,22 +82,21 @@ Entity *create_entity(int kind) {
     return e;
 }
 
+// The newest entity of the highest layer at or below `layer`: the new
+// entity goes right after it, so among equal layers the newest comes last.
+static Entity *last_at_or_below(int layer) {
+    for (int l = layer; l >= 0; l--) {
+        if (world.layer_last[l]) {
+            return world.layer_last[l];
+        }
+    }
+    return nullptr;
+}
+
 void insert_entity(Entity *e) {
     int layer = draw_layer(e->kind);
-    e->next = nullptr;
-    e->prev = nullptr;
-    if (!world.head) {
-        world.head = e;
-        return;
-    }
-    Entity *at = world.head;
-    Entity *last = nullptr;
-    while (at && draw_layer(at->kind) <= layer) {
-        last = at;
-        at = at->next;
-    }
-    // Before the first entity of a higher layer, so among equal layers the
-    // newest comes last.
+    Entity *last = last_at_or_below(layer);
+    Entity *at = last ? last->next : world.head;
     e->prev = last;
     e->next = at;
     if (last) {
@@ -107,6 +106,24 @@ void insert_entity(Entity *e) {
     }
     if (at) {
         at->prev = e;
+    }
+    world.layer_last[layer] = e;
+}
+
+// Leaving the list, the newest of a layer hands that role to the one
+// before it when that one shares the layer.
+static void unlink_entity(Entity *e) {
+    int layer = draw_layer(e->kind);
+    if (world.layer_last[layer] == e) {
+        world.layer_last[layer] = e->prev && draw_layer(e->prev->kind) == layer ? e->prev : nullptr;
+    }
+    if (e->prev) {
+        e->prev->next = e->next;
+    } else if (world.head == e) {
+        world.head = e->next;
+    }
+    if (e->next) {
+        e->next->prev = e->prev;
     }
 }
 
@@ -145,14 +162,7 @@ void destroy_entity(Entity **ref) {
         return;
     }
     forget_references(e);
-    if (e->prev) {
-        e->prev->next = e->next;
-    } else if (world.head == e) {
-        world.head = e->next;
-    }
-    if (e->next) {
-        e->next->prev = e->prev;
-    }
+    unlink_entity(e);
     delete e;
     *ref = nullptr;
 }
@@ -171,6 +181,9 @@ void destroy_world() {
         e = next;
     }
     world.head = nullptr;
+    for (Entity *&last : world.layer_last) {
+        last = nullptr;
+    }
 }
 
 void reset_world() {

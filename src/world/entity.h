@@ -99,9 +99,15 @@ struct Entity {
     Entity *prev = nullptr;
 };
 
+// Draw layers run 0..MAX_DRAW_LAYER (unknown kinds draw at the top one).
+constexpr int MAX_DRAW_LAYER = 100;
+
 // The world list and the references into it that must follow it.
 struct World {
     Entity *head = nullptr;
+    // The newest entity of each draw layer, so that an insert finds its
+    // place without walking the list (rooms may hold many thousands).
+    Entity *layer_last[MAX_DRAW_LAYER + 1] = {};
     Entity *present_robot = nullptr;  // the instance the player steers
     Entity *selected_robot = nullptr; // the instance a replay's camera follows
     Entity *hyper_robot = nullptr;    // the instance moving in hyper-time

@@ -1,9 +1,11 @@
 #include "world/level_loader.h"
 
 #include "frame/archive.h"
+#include "frame/archive_check.h"
 #include "frame/fatal.h"
 #include "frame/platform.h"
 #include "frame/random.h"
+#include "world/border_walls.h"
 #include "world/entity.h"
 #include "world/play_state.h"
 #include "world/ticks.h"
@@ -81,6 +83,10 @@ static bool type_is_known(int32_t type) {
     return type != 52 && type != 93 && type != 94;
 }
 
+static bool value_in_range(int32_t v) {
+    return v >= -LEVEL_VALUE_LIMIT && v <= LEVEL_VALUE_LIMIT;
+}
+
 static void load_line(const char *text, LevelLineBuilder build) {
     LevelLine line;
     if (parse_level_line(text, &line) < 1) {
@@ -92,8 +98,7 @@ static void load_line(const char *text, LevelLineBuilder build) {
     if (line.type == 999) {
         return;
     }
-    if (line.x < -LEVEL_COORD_LIMIT || line.x > LEVEL_COORD_LIMIT || line.y < -LEVEL_COORD_LIMIT ||
-        line.y > LEVEL_COORD_LIMIT) {
+    if (!value_in_range(line.x) || !value_in_range(line.y) || !value_in_range(line.a) || !value_in_range(line.b)) {
         fatal(CORRUPT);
     }
     build(line);
@@ -153,6 +158,10 @@ void load_level(const std::string &data_dir, LevelLineBuilder build) {
     snprintf(path, sizeof path, "%s#L%d", archive.c_str(), session.current_episode);
     std::vector<char> text;
     begin_load();
+    // A damaged archive would crash the reader or yield another room.
+    if (!archive_is_whole(archive.c_str(), level_archive_password())) {
+        fatal(BAD_FILE);
+    }
     {
         PackfilePasswordScope password(level_archive_password());
         PACKFILE *f = pack_fopen(path, F_READ);
@@ -194,12 +203,13 @@ static Entity *border_wall(int32_t x, int32_t y, int32_t w, int32_t h) {
 }
 
 void add_border_walls() {
-    int32_t height = (play.room_bottom - play.room_top) + 300;
-    border_wall(play.room_left - 20, play.room_top - 20, 20, height);
-    border_wall(play.room_right, play.room_top - 20, 20, height);
+    const int32_t t = BORDER_WALL_THICKNESS;
+    int32_t height = t + (play.room_bottom - play.room_top) + BORDER_WALL_DEPTH;
+    border_wall(play.room_left - t, play.room_top - t, t, height);
+    border_wall(play.room_right, play.room_top - t, t, height);
     // A big lift carries its riders out through the top of the room; only
     // the last episode keeps its ceiling.
     if (!play.type67_lift || session.current_episode == 30) {
-        border_wall(play.room_left, play.room_top - 20, play.room_right - play.room_left, 20);
+        border_wall(play.room_left, play.room_top - t, play.room_right - play.room_left, t);
     }
 }

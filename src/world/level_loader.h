@@ -12,9 +12,10 @@
 // discarded, so a long comment stays a comment.
 constexpr int LEVEL_LINE_BUFFER = 256;
 
-// Level coordinates beyond this distance from the origin are corrupt data:
-// every box sum then stays well inside 32 bits.
-constexpr int32_t LEVEL_COORD_LIMIT = 1000000;
+// Level values (coordinates and both arguments) beyond this distance from
+// 0 are corrupt data: every box sum, every delay added to a frame number
+// and every fuse in frames then stays well inside 32 bits.
+constexpr int32_t LEVEL_VALUE_LIMIT = 1000000;
 
 struct LevelLine {
     int32_t type = 0;

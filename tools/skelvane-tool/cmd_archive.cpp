@@ -3,6 +3,7 @@
 // the type it expects.
 #include "commands.h"
 #include "frame/archive.h"
+#include "frame/archive_check.h"
 #include "frame/platform.h"
 #include "frame/resources.h"
 #include "frame/startup.h"
@@ -104,6 +105,11 @@ static int check_archive(const char *label, DATAFILE *data, const std::vector<Ex
 
 static bool check_one(const std::string &path, const char *label, const char *password,
                       const std::vector<ExpectedObject> &expected) {
+    std::string why;
+    if (!archive_is_whole(path.c_str(), password, &why)) {
+        fprintf(stderr, "%s: %s is damaged: %s\n", label, path.c_str(), why.c_str());
+        return false;
+    }
     DATAFILE *data = nullptr;
     {
         PackfilePasswordScope scope(password);

@@ -1,11 +1,14 @@
 // skelvane-tool level FILE | --episode N [--data DIR]: loads a level script
 // and prints what it builds (entities by kind, room bounds, events, Ticks),
-// or the fatal text the loader stops with.
+// or the fatal text the loader stops with. Lines the loader skips and a
+// room that cannot be played are reported first ("warning:", "unplayable:");
+// the exit code is 1 for a fatal text or an unplayable room.
 #include "commands.h"
 #include "frame/platform.h"
 #include "frame/startup.h"
 #include "sim/level_types.h"
 #include "world/entity.h"
+#include "world/level_check.h"
 #include "world/level_loader.h"
 #include "world/play_state.h"
 
@@ -14,6 +17,9 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <vector>
+
+constexpr int MAX_WARNINGS_SHOWN = 20;
 
 struct LoaderStopped {
     std::string text;
@@ -49,6 +55,20 @@ static void print_level() {
     printf("ticks %d\n", play.ticks_total);
 }
 
+static bool read_whole_file(const char *path, std::string *out) {
+    FILE *f = fopen(path, "rb");
+    if (!f) {
+        return false;
+    }
+    char chunk[4096];
+    size_t got;
+    while ((got = fread(chunk, 1, sizeof chunk, f)) > 0) {
+        out->append(chunk, got);
+    }
+    fclose(f);
+    return true;
+}
+
 int cmd_level(int argc, char **argv) {
     std::string file, data;
     int episode = 0;
@@ -77,6 +97,11 @@ int cmd_level(int argc, char **argv) {
     build_animation_table();
     session.current_episode = episode > 0 ? episode : 1;
     apply_episode_environment();
+    std::string text;
+    if (!file.empty() && !read_whole_file(file.c_str(), &text)) {
+        printf("Fatal error: Bad data file\n");
+        return 1;
+    }
     try {
         if (!file.empty()) {
             load_level_file(file.c_str(), build_level_line);
@@ -87,6 +112,24 @@ int cmd_level(int argc, char **argv) {
         printf("%s\n", stop.text.c_str());
         return 1;
     }
+    std::vector<LevelProblem> problems = check_built_level();
+    if (!file.empty()) {
+        std::vector<LevelProblem> lines = check_level_lines(text.data(), text.size());
+        problems.insert(problems.begin(), lines.begin(), lines.end());
+    }
+    bool unplayable = false;
+    int warnings = 0;
+    for (const LevelProblem &p : problems) {
+        unplayable |= p.unplayable;
+        warnings += !p.unplayable;
+        // A file of garbage would bury the rest under its lines.
+        if (p.unplayable || warnings <= MAX_WARNINGS_SHOWN) {
+            printf("%s: %s\n", p.unplayable ? "unplayable" : "warning", p.text.c_str());
+        }
+    }
+    if (warnings > MAX_WARNINGS_SHOWN) {
+        printf("warning: %d more\n", warnings - MAX_WARNINGS_SHOWN);
+    }
     print_level();
-    return 0;
+    return unplayable ? 1 : 0;
 }

@@ -156,10 +156,8 @@ int cmd_run(int argc, char **argv) {
         // Pictures need the whole headless start-up: display, resources.
         startup();
     }
-    std::string out;
     HeadlessRun run;
-    run_headless(opt, &out, &run);
-    fwrite(out.data(), 1, out.size(), stdout);
+    run_headless(opt, [](const std::string &line) { fwrite(line.data(), 1, line.size(), stdout); }, &run);
     if (!records_path.empty()) {
         print_records_line();
     }
