@@ -23,10 +23,11 @@ const ProofTape PROOF_TAPES[] = {
     {4, 4068},
     {5, 1801},
     {6, 3001},
+    {8, 1399},
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {2, 3, 4, 5, 6};
+const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 8};
 
 void PrintTo(const ProofTape &p, std::ostream *os) {
     *os << "L" << p.episode << " in " << p.episode_time << " frames";

@@ -203,6 +203,10 @@ TEST_P(Rooms, StartsOnlyItsOwnWrittenDialogs) {
 INSTANTIATE_TEST_SUITE_P(Designed, Rooms, ::testing::Range(1, DESIGNED_ROOMS + 1),
                          [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });
 
+// Designed out of order, ahead of the stand-ins before it.
+INSTANTIATE_TEST_SUITE_P(DesignedAhead, Rooms, ::testing::Values(8),
+                         [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });
+
 TEST(RoomChecks, CatchAnUnwiredDoorAndSomeoneElsesDialog) {
     // A door on channel 3 with only a channel-2 button; a closed exit on
     // channel 0 that nothing opens; sequence 13 in a room of episode 1;
