@@ -23,7 +23,7 @@ const ProofTape PROOF_TAPES[] = {
     {4, 4068},
     {5, 1801},
     {6, 3001},
-    {8, 1399},
+    {8, 1398},
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).

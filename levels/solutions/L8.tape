@@ -52,11 +52,11 @@
 12 LEFT
 6 LEFT+UP
 36 LEFT
-22 LEFT+UP
+24 LEFT+UP
 # over the pad's post and down into it
-17 LEFT
+15 LEFT
 12 LEFT+UP
-9 LEFT
+8 LEFT
 10 -
 # wind it up and choose frame ~665, just after the crate shattered
 110 DOWN
