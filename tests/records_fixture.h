@@ -68,7 +68,10 @@ protected:
     static void put_file(const std::string &p, const std::vector<uint8_t> &bytes) {
         FILE *f = fopen(p.c_str(), "wb");
         ASSERT_NE(f, nullptr);
-        ASSERT_EQ(fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        // An empty vector may hold no buffer at all: write nothing then.
+        if (!bytes.empty()) {
+            ASSERT_EQ(fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+        }
         ASSERT_EQ(fclose(f), 0);
     }
 

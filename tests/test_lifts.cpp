@@ -55,7 +55,10 @@ TEST_F(Lifts, DescendingLiftStrainsThenBreaksTheBoxBelowIt) {
     for (int i = 0; i < 100 && broke < 0; i++) {
         step();
         shakes.push_back(lift->draw_dx);
-        if (box->state == 74) {
+        // The squashed box may burst within the same frame: look it up
+        // again rather than read it through the old pointer.
+        const Entity *left = first_of(KIND_BOX);
+        if (!left || left->state == 74) {
             broke = play.frame_counter;
         }
     }
