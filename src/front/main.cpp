@@ -2,9 +2,9 @@
 #include "frame/platform.h"
 #include "frame/startup.h"
 #include "front/records.h"
+#include "front/selection.h"
 #include "front/wiring.h"
 #include "play/game.h"
-#include "play/play_loop.h"
 
 #include <cstring>
 
@@ -17,9 +17,9 @@ int main(int argc, char **argv) {
     wire_front(RECORDS_FILE_NAME);
     load_records();
     run_intro();
-    // The title menu and the episode selection take over here once they
-    // exist; until then the intro leads straight into the episode chain.
-    play_episode(1, nullptr, false);
+    // The title menu takes over here once it exists; until then the intro
+    // leads straight into the episode selection.
+    run_episode_selection();
     end_game();
     return 0;
 }
