@@ -91,6 +91,23 @@ TEST_F(HeadlessRunTest, TraceLinesLeaveTickByTick) {
     EXPECT_EQ(lines, 40 + 1);
 }
 
+// A Ticks run places the room's Ticks and lets the robot collect them; a
+// plain run only counts them.
+TEST_F(HeadlessRunTest, TicksModeRunCollectsWhatTheRobotTouches) {
+    for (bool ticks_mode : {false, true}) {
+        SCOPED_TRACE(ticks_mode);
+        RunOptions opt;
+        opt.level_file = data("flat_room.txt");
+        std::string error;
+        ASSERT_TRUE(load_tape_file(data("takeoff.tape").c_str(), &opt.tape, &error)) << error;
+        opt.ticks_mode = ticks_mode;
+        std::string out;
+        run_headless(opt, &out);
+        EXPECT_NE(last_line(out).find("\"ticks_total\":96"), std::string::npos) << last_line(out);
+        EXPECT_EQ(last_line(out).find("\"ticks_collected\":0,") == std::string::npos, ticks_mode) << last_line(out);
+    }
+}
+
 TEST_F(HeadlessRunTest, KindFilterAndTickLimit) {
     RunOptions opt;
     opt.level_file = data("flat_room.txt");

@@ -19,7 +19,7 @@ static void begin_run_episode(const RunOptions &opt) {
     session.current_episode = opt.episode;
     settings.default_speed = opt.speed;
     apply_speed_setting();
-    begin_episode(nullptr, 0, false);
+    begin_episode(nullptr, 0, opt.ticks_mode);
 }
 
 void start_headless_run(const RunOptions &opt, HeadlessRun *run) {

@@ -27,6 +27,9 @@ struct RunOptions {
     std::vector<long> shots;
     std::string shot_dir = ".";
     int speed = 0; // the game speed the play starts with: 0..2
+    // Play the room as a Ticks run: the Ticks are placed and collected, so a
+    // trace shows where every one lies (a room designer's reachability check).
+    bool ticks_mode = false;
     // A play that reaches the exit runs on, without keys, until the end
     // sequence has counted its paradoxes and handed the result to the
     // records (a run with a records file), even past the tape or --ticks.

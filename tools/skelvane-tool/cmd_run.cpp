@@ -19,7 +19,7 @@ static void run_usage() {
             "usage: skelvane-tool run (--episode N | --level FILE [--episode N]) [--data DIR]\n"
             "                         [--tape FILE] [--ticks N] [--trace] [--kinds K,K...]\n"
             "                         [--play-on] [--speed 0|1|2] [--shots T,T... [--shot-dir DIR]]\n"
-            "                         [--records FILE]\n"
+            "                         [--records FILE] [--ticks-mode]\n"
             "  a tape line is COUNT KEYS: KEYS is - or names joined by + (LEFT RIGHT UP DOWN\n"
             "  ENTER SPACE ESC R U P F S C G H W F1); # starts a comment. One tick is one\n"
             "  iteration of the play loop. The trace's \"image\" is the picture drawn this frame.\n"
@@ -28,7 +28,8 @@ static void run_usage() {
             "  as DIR/tick_T.png (needs skelvane.dat in the working directory).\n"
             "  --records plays with that records file (made when missing) and stores a win in\n"
             "  it as the game does, running on past the exit until the result is stored; a\n"
-            "  last line then says what the records made of it.\n");
+            "  last line then says what the records made of it.\n"
+            "  --ticks-mode plays the room as a Ticks run (its Ticks placed and collectable).\n");
 }
 
 static bool parse_number(const char *text, long *out) {
@@ -72,6 +73,10 @@ static bool parse_run_args(int argc, char **argv, RunOptions *opt, std::string *
         }
         if (!strcmp(a, "--play-on")) {
             opt->play_on = true;
+            continue;
+        }
+        if (!strcmp(a, "--ticks-mode")) {
+            opt->ticks_mode = true;
             continue;
         }
         if (!v) {
