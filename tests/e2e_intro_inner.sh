@@ -25,29 +25,71 @@ done
 [ $saw_loading = 1 ] || { echo "loading screen never seen ($shots screenshots)"; kill $pid; exit 1; }
 cp shot.png "$E2E_BUILD/e2e_splash.png"
 
-# ESC starts the fade-out at once: the game ends well before the splash
-# would have ended by itself (about six seconds).
+# Held like a finger would: the screens look at the keys once a frame
+# (40 ms), so a tap shorter than that can be missed.
+press() {
+    xdotool keydown "$1"
+    sleep 0.15
+    xdotool keyup "$1"
+    sleep 0.2
+}
+
+# Waits until the screen classifies as $1 (at most $2 seconds); the shot
+# stays in shot.png.
+await_screen() {
+    local until=$((SECONDS + $2)) verdict=""
+    while [ $SECONDS -lt $until ]; do
+        if import -window root shot.png 2>/dev/null; then
+            shots=$((shots + 1))
+            verdict=$($check "$(dirname "$0")/e2e_screen.py" shot.png splash.bmp)
+            [ "$verdict" = "$1" ] && return 0
+        fi
+        kill -0 $pid 2>/dev/null || { echo "game ended while waiting for the $1 screen"; exit 1; }
+        sleep 0.1
+    done
+    echo "the $1 screen never showed (last seen: $verdict)"
+    kill $pid
+    exit 1
+}
+
+# ESC starts the splash's fade-out at once, and the title follows: its
+# letters and menu stand well before the splash would have ended by itself
+# (about six seconds) and the title's slow first appearance (five more).
 win=$(xdotool search --name skelvane 2>/dev/null | head -n 1 || true)
 [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null || true
 start=$SECONDS
-# Held like a finger would: the splash looks at the key once a frame.
-xdotool keydown Escape
-sleep 0.2
-xdotool keyup Escape
-# The intro leads into episode 1; a second ESC, once its curtain is open,
-# leaves the episode and the program ends. Had the first ESC not shortened
-# the splash, this one would land on the splash and the episode would run on.
-sleep 3
-kill -0 $pid 2>/dev/null || { echo "game ended instead of starting episode 1"; exit 1; }
-xdotool keydown Escape
-sleep 0.2
-xdotool keyup Escape
+press Escape
+await_screen title 15
+took=$((SECONDS - start))
+[ $took -le 9 ] || { echo "ESC did not shorten the splash (title after ${took}s)"; kill $pid; exit 1; }
+cp shot.png "$E2E_BUILD/e2e_title.png"
+
+# Settings: the list replaces the menu; on the music volume (the first
+# entry) RIGHT at 100% changes nothing, LEFT lowers it to 90%; ESC closes
+# the list and the menu comes back.
+press Down
+press Return
+await_screen settings 10
+cp shot.png "$E2E_BUILD/e2e_settings.png"
+press Right
+press Left
+press Escape
+await_screen title 10
+
+# Play -> episode selection -> episode 1 -> back to the title goes here,
+# once the selection screen has landed.
+
+# ESC only moves the highlight to Exit; ENTER then leaves, and the game
+# ends once the title has faded out.
+press Escape
+press Return
 wait $pid
 code=$?
-took=$((SECONDS - start))
-echo "exit code $code, ended ${took}s after the first ESC, $shots screenshots"
+echo "exit code $code, $shots screenshots"
 [ $code -eq 0 ] || exit 1
-[ $took -le 6 ] || { echo "ESC did not shorten the splash or leave the episode"; exit 1; }
-# A first start writes the records file beside the game: defaults, 2004 bytes.
-"$E2E_BUILD/skelvane-tool" records levels.dat | grep -q '"integrity":"valid"' ||
-  { echo "no valid levels.dat after a first start"; exit 1; }
+# The settings are kept in the records file beside the game.
+shown=$("$E2E_BUILD/skelvane-tool" records levels.dat)
+echo "$shown" | grep -q '"integrity":"valid"' ||
+  { echo "no valid levels.dat after the game"; exit 1; }
+echo "$shown" | grep -q '"music_volume":9' ||
+  { echo "the music volume set in the settings was not saved: $shown"; exit 1; }

@@ -1,9 +1,14 @@
-"""Classifies a screenshot of the start-up: 'loading', 'splash' or 'other'.
+"""Classifies a screenshot: 'loading', 'splash', 'title', 'settings' or
+'other'.
 
 loading: black screen with white text in the corner where the loading line
 stands and the loading picture above it.
 splash: the centre of the screen equals the splash picture (where the
 picture is not transparent) at full strength.
+title: the bronze letters of the title stand at the top and the menu's
+first entry, "Play", shines cream at the left.
+settings: the bronze letters, and the settings list's first entry shines
+cream where the menu's entries are not.
 """
 import sys
 from PIL import Image
@@ -39,6 +44,32 @@ def is_splash(px, splash):
     return checked > 100 and matched >= checked * 0.97
 
 
+def count(px, x0, y0, x1, y1, test):
+    return sum(1 for y in range(y0, y1, 2) for x in range(x0, x1, 2)
+               if test(*px[x, y][:3]))
+
+
+def bronze(r, g, b):
+    return r > 180 and 120 < g < r and b < g
+
+
+def cream(r, g, b):
+    return r > 200 and g > 200 and 150 < b < 230
+
+
+def has_title(px):
+    return count(px, 215, 75, 950, 280, bronze) > 400
+
+
+def is_title(px):
+    return has_title(px) and count(px, 30, 590, 200, 622, cream) > 30
+
+
+def is_settings(px):
+    # The first settings row lies above where the menu's entries stand.
+    return has_title(px) and count(px, 30, 460, 600, 490, cream) > 30
+
+
 def main():
     shot = Image.open(sys.argv[1]).convert("RGB")
     splash = Image.open(sys.argv[2]).convert("RGB")
@@ -47,6 +78,10 @@ def main():
         print("splash")
     elif is_loading(px, *shot.size):
         print("loading")
+    elif is_settings(px):
+        print("settings")
+    elif is_title(px):
+        print("title")
     else:
         print("other")
 

@@ -2,7 +2,7 @@
 #include "frame/platform.h"
 #include "frame/startup.h"
 #include "front/records.h"
-#include "front/selection.h"
+#include "front/front_end.h"
 #include "front/wiring.h"
 #include "play/game.h"
 
@@ -17,9 +17,8 @@ int main(int argc, char **argv) {
     wire_front(RECORDS_FILE_NAME);
     load_records();
     run_intro();
-    // The title menu takes over here once it exists; until then the intro
-    // leads straight into the episode selection.
-    run_episode_selection();
+    // The title screen leads everywhere else and returns on "Exit".
+    run_front_end();
     end_game();
     return 0;
 }
