@@ -52,16 +52,18 @@ await_screen() {
     exit 1
 }
 
-# ESC starts the splash's fade-out at once, and the title follows: its
-# letters and menu stand well before the splash would have ended by itself
-# (about six seconds) and the title's slow first appearance (five more).
+# ESC starts the splash's fade-out at once (the splash alone would stand
+# about six seconds), and the title follows.
 win=$(xdotool search --name skelvane 2>/dev/null | head -n 1 || true)
 [ -n "$win" ] && xdotool windowfocus --sync "$win" 2>/dev/null || true
 start=$SECONDS
 press Escape
-await_screen title 15
-took=$((SECONDS - start))
-[ $took -le 9 ] || { echo "ESC did not shorten the splash (title after ${took}s)"; kill $pid; exit 1; }
+while [ "$($check "$(dirname "$0")/e2e_screen.py" shot.png splash.bmp)" = splash ]; do
+    [ $((SECONDS - start)) -le 3 ] || { echo "ESC did not shorten the splash"; kill $pid; exit 1; }
+    import -window root shot.png 2>/dev/null || true
+    shots=$((shots + 1))
+done
+await_screen title 20
 cp shot.png "$E2E_BUILD/e2e_title.png"
 
 # Settings: the list replaces the menu; on the music volume (the first

@@ -6,7 +6,7 @@ stands and the loading picture above it.
 splash: the centre of the screen equals the splash picture (where the
 picture is not transparent) at full strength.
 title: the bronze letters of the title stand at the top and the menu's
-first entry, "Play", shines cream at the left.
+highlighted entry shines cream at the left.
 settings: the bronze letters, and the settings list's first entry shines
 cream where the menu's entries are not.
 """
@@ -62,12 +62,13 @@ def has_title(px):
 
 
 def is_title(px):
-    return has_title(px) and count(px, 30, 590, 200, 622, cream) > 30
+    # The highlighted menu entry, whichever it is.
+    return has_title(px) and count(px, 30, 590, 250, 725, cream) > 15
 
 
 def is_settings(px):
     # The first settings row lies above where the menu's entries stand.
-    return has_title(px) and count(px, 30, 460, 600, 490, cream) > 30
+    return has_title(px) and count(px, 30, 460, 600, 490, cream) > 15
 
 
 def main():

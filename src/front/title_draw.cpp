@@ -6,7 +6,7 @@
 
 static const char TITLE[] = "SKELVANE";
 static const char TAGLINE[] = "Make your time.";
-static const int LETTER_X[TITLE_LETTER_COUNT] = {215, 310, 365, 450, 525, 597, 672, 747};
+constexpr int LETTER_GAP = 6;
 constexpr int LETTER_TOP = 50;
 constexpr int TAGLINE_X = 410;
 constexpr int TAGLINE_TOP = 200;
@@ -26,11 +26,31 @@ static void draw_faded(BITMAP *bmp, BITMAP *s, int alpha, int x, int y) {
     draw_trans_sprite(bmp, s, x, y);
 }
 
+// The letters side by side at their own widths, the word centred.
+static void place_letters(FONT *f, int *x) {
+    int total = LETTER_GAP * (TITLE_LETTER_COUNT - 1);
+    char letter[2] = {};
+    for (int i = 0; i < TITLE_LETTER_COUNT; i++) {
+        letter[0] = TITLE[i];
+        total += text_length(f, letter);
+    }
+    int left = SCREEN_W_PX / 2 - total / 2;
+    for (int i = 0; i < TITLE_LETTER_COUNT; i++) {
+        letter[0] = TITLE[i];
+        x[i] = left;
+        left += text_length(f, letter) + LETTER_GAP;
+    }
+}
+
 // Each letter sinks into place as it brightens, with a bronze edge and a
 // black shadow.
 static void draw_title(BITMAP *bmp) {
     FONT *f = res.fonts[FONT_TITLE_LETTERS];
     BITMAP *s = display.scratch_medium;
+    int letter_x[TITLE_LETTER_COUNT] = {};
+    if (f) {
+        place_letters(f, letter_x);
+    }
     for (int i = 0; i < TITLE_LETTER_COUNT; i++) {
         int v = front.letters[i];
         if (v <= 0 || !f) {
@@ -41,7 +61,7 @@ static void draw_title(BITMAP *bmp) {
         textout_ex(s, f, letter, 10, 10, makecol(0, 0, 0), -1);
         textout_ex(s, f, letter, 5, 5, makecol(150, 100, 0), -1);
         textout_ex(s, f, letter, 0, 0, makecol(255, 200, 100), -1);
-        draw_faded(bmp, s, (int)(0.9f * v), LETTER_X[i], v / 10 + LETTER_TOP);
+        draw_faded(bmp, s, (int)(0.9f * v), letter_x[i], v / 10 + LETTER_TOP);
     }
     int w = front.letters[TITLE_LETTER_COUNT - 1];
     FONT *tf = res.fonts[FONT_CAPTION];
