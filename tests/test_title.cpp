@@ -201,7 +201,7 @@ TEST_F(TitleTest, StatisticsBlockOnlyWithACompletedEpisodeVersionAlways) {
         compute_statistics(false);
         darken_sparks();
         front.backdrop_fade = BACKDROP_FULL;
-        front.statistics_y = 700;
+        front.statistics_y = STATISTICS_REST_Y;
         compose_front_end();
         auto cream = [](int r, int g, int b) { return r > 200 && g > 200 && b > 150 && b < 230; };
         auto grey = [](int r, int g, int b) { return r > 60 && abs(r - g) < 9 && abs(g - b) < 9; };
@@ -418,5 +418,30 @@ TEST_F(TitleTest, CreditsRunTheirCourseOrStopOnAKey) {
     EXPECT_EQ(frame_no, 101);
     for (const CreditItem &it : front.credits.item) {
         EXPECT_EQ(it.alpha, 0);
+    }
+}
+
+// The ship crosses the sky only once the epilogue is done: it waits above
+// the screen, comes in from below and flies up across it.
+TEST_F(TitleTest, ShipFliesOnlyAfterTheEpilogue) {
+    quiet_backdrop();
+    for (bool epilogue : {false, true}) {
+        reset_records_state(dir + "/levels.dat");
+        load_records();
+        if (epilogue) {
+            complete(36, 36);
+        }
+        compute_statistics(false);
+        darken_sparks();
+        bool seen_on_screen = false;
+        for (int f = 0; f < 200; f++) {
+            compose_front_end();
+            seen_on_screen = seen_on_screen || (front.ship_y > -400 && front.ship_y < SCREEN_H_PX);
+        }
+        EXPECT_EQ(seen_on_screen, epilogue);
+        BITMAP *bb = display.back_buffer;
+        auto lit = [](int r, int g, int b) { return r + g + b > 60; };
+        int x = std::max(0, front.ship_x);
+        EXPECT_EQ(count_pixels(bb, x, 0, std::min(x + 199, 1023), 600, lit) > 500, epilogue);
     }
 }

@@ -38,6 +38,10 @@ constexpr int ENTRY_FULL = 250;
 constexpr int LETTER_FULL = 255;
 constexpr int BACKDROP_FULL = 255;
 
+// The statistics block slides up to its place from below the screen.
+constexpr int STATISTICS_REST_Y = 700;
+constexpr int STATISTICS_HIDDEN_Y = 769;
+
 // The title music and its base volume.
 constexpr int TITLE_MUSIC_BASE = 150;
 
@@ -63,7 +67,7 @@ struct FrontEnd {
 
     int backdrop_fade = 0;
     bool backdrop_slow = false; // the first fade-in after the intro is slow
-    int statistics_y = 769;
+    int statistics_y = STATISTICS_HIDDEN_Y;
     Spark sparks[SPARK_COUNT] = {};
     int ship_x = 0, ship_y = 0;
     bool ship_flicker = false;

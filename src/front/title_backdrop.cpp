@@ -4,15 +4,12 @@
 #include "frame/music.h"
 #include "frame/random.h"
 #include "frame/resources.h"
-#include "front/records.h"
 #include "view/game_view.h"
 #include "world/play_state.h"
 
 constexpr int BACKDROP_STEP = 30;
 constexpr int BACKDROP_SLOW_STEP = 5;
 
-constexpr int STATISTICS_REST_Y = 700;
-constexpr int STATISTICS_HIDDEN_Y = 769;
 constexpr int STATISTICS_STEP = 5;
 
 constexpr int SPARK_FADE_IN = 5;
@@ -29,7 +26,6 @@ constexpr int SHIP_EXIT_STEP = 50;
 constexpr int SHIP_WIDTH_ROOM = 200;
 constexpr int FLAME_DX = 13;
 constexpr int FLAME_DY = 220;
-constexpr int EPILOGUE_EPISODE = 36;
 
 static const char VERSION_TEXT[] = "v1.11";
 constexpr int VERSION_RIGHT_X = 1020;
@@ -139,8 +135,7 @@ static void move_sparks(BITMAP *bmp) {
 
 // Once the epilogue is done, a ship crosses the sky now and then.
 static void fly_ship(BITMAP *bmp) {
-    const EpisodeRecord *epilogue = episode_record(EPILOGUE_EPISODE);
-    if (!epilogue || epilogue->best_time <= 0) {
+    if (!front.stats.epilogue_done) {
         return;
     }
     int &y = front.ship_y;
