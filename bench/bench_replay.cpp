@@ -5,6 +5,13 @@
 // the budget for a 7500-frame replay (five minutes of play) is 0.15 s.
 // Verifying plays each proof replay from frame 0 to its last instance's
 // end; its figure is world steps simulated per second.
+//
+// Measured on the 2-core development machine while another build ran
+// (RelWithDebInfo; 5 and 3 repetitions):
+//   BM_GhostCaching7500Frames  37 ms CPU, 130 ms wall (room load, file
+//                              load, 7518 ghost frames): within 0.15 s
+//   BM_VerifyProofReplays      the eight proof replays, 9 500 steps:
+//                              about 86 000 steps a second of CPU
 #include "frame/platform.h"
 #include "frame/startup.h"
 #include "front/replay_store.h"

@@ -6,6 +6,7 @@
 #include "replay_fixture.h"
 #include "test_game_view_fixture.h"
 #include "test_play_loop_fixture.h"
+#include "view/replay_overlay.h"
 
 namespace {
 
@@ -180,6 +181,49 @@ TEST_F(ReplayGhost, FollowsThePlayBackWhenItTravelsInTime) {
     EXPECT_GT(inside, 300) << "the ghost of frame 300";
     EXPECT_EQ(outside, 0);
     EXPECT_EQ(session.ghost_timeline[view.ghost_cursor].frame, 300);
+}
+
+} // namespace
+
+// --- the viewer's overlay -------------------------------------------------------
+
+namespace {
+
+struct TitleCase {
+    int extra_steps;
+    bool paused;
+    const char *title;
+};
+
+TEST(ReplayOverlayTitle, NamesSpeedAndPause) {
+    const TitleCase cases[] = {
+        {0, false, "Replay"},         {1, false, "Replay x2"}, {3, false, "Replay x4"},
+        {5, true, "Replay x6 Paused"}, {0, true, "Replay Paused"},
+    };
+    for (const TitleCase &c : cases) {
+        play.replay_extra_steps = c.extra_steps;
+        play.replay_paused = c.paused;
+        char title[32];
+        replay_title_text(title, sizeof title);
+        EXPECT_STREQ(title, c.title);
+    }
+    reset_play_state();
+}
+
+class ReplayOverlay : public GameView {};
+
+TEST_F(ReplayOverlay, FramesAWatchedReplayExceptUnderTheResultBoards) {
+    BITMAP *plain = frame();
+    play.external_replay = true;
+    BITMAP *watched = frame();
+    // The frame's left edge and the title; the middle of the screen is the
+    // world's.
+    EXPECT_GT(differing(watched, plain, 10, 100, 13, 600), 1000);
+    EXPECT_GT(differing(watched, plain, 18, 13, 80, 33), 20) << "the title";
+    EXPECT_GT(differing(watched, plain, 18, 713, 300, 753), 200) << "the last help lines";
+    EXPECT_EQ(differing(watched, plain, 100, 100, 900, 600), 0);
+    play.end_counter = 60;
+    EXPECT_TRUE(same(frame(), plain)) << "not while the boards hold the screen";
 }
 
 } // namespace
