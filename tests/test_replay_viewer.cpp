@@ -227,3 +227,56 @@ TEST_F(ReplayOverlay, FramesAWatchedReplayExceptUnderTheResultBoards) {
 }
 
 } // namespace
+
+// --- saving from the result screen ------------------------------------------------
+
+namespace {
+
+class ResultScreenSave : public ReplayDir<PlayLoopTest> {
+protected:
+    void SetUp() override {
+        ReplayDir<PlayLoopTest>::SetUp();
+        play_seams.replay_save = save_replay_of_play;
+    }
+    void TearDown() override {
+        play_seams.replay_save = nullptr;
+        ReplayDir<PlayLoopTest>::TearDown();
+    }
+
+    void win(int auto_save) {
+        begin(exit_room());
+        settings.auto_save = auto_save;
+        reach_exit_late();
+        iterate_while([] { return loop.state != LOOP_VICTORY_SCREEN; });
+        ASSERT_EQ(loop.state, LOOP_VICTORY_SCREEN);
+    }
+
+    bool saved(const char *name) const {
+        struct stat st;
+        return stat(in_replays(name).c_str(), &st) == 0;
+    }
+};
+
+TEST_F(ResultScreenSave, EveryWinIsSavedOnceWhenTheSettingSaysSo) {
+    win(1);
+    EXPECT_STREQ(play.replay_message, "Replay saved (Ep1_Replay1.dat)");
+    EXPECT_TRUE(saved("Ep1_Replay1.dat"));
+    iterate({KEY_S});
+    EXPECT_FALSE(saved("Ep1_Replay2.dat")) << "one save a victory";
+    Replay r;
+    ASSERT_TRUE(read_replay_file(in_replays("Ep1_Replay1.dat").c_str(), &r));
+    EXPECT_EQ(r.trailer.episode, 1);
+    EXPECT_EQ(r.trailer.paradox_count, 0);
+    EXPECT_EQ(r.trailer.episode_time, play.final_time);
+}
+
+TEST_F(ResultScreenSave, ManualOnlySavesOnS) {
+    win(2);
+    EXPECT_EQ(play.replay_message[0], '\0');
+    EXPECT_FALSE(saved("Ep1_Replay1.dat"));
+    iterate({KEY_S});
+    EXPECT_STREQ(play.replay_message, "Replay saved (Ep1_Replay1.dat)");
+    EXPECT_TRUE(saved("Ep1_Replay1.dat"));
+}
+
+} // namespace
