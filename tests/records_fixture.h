@@ -26,6 +26,8 @@ inline void unwire_records() {
     sim_seams.memory_best_store = nullptr;
     view_seams.records_best = nullptr;
     play_seams.records_update = nullptr;
+    play_seams.replay_load = nullptr;
+    play_seams.replay_save = nullptr;
 }
 
 class RecordsTest : public ::testing::Test {

@@ -646,7 +646,6 @@ TEST_F(Wiring, PartsNotBuiltYetAreUnsetAndShowTheirDefaults) {
     EXPECT_EQ(sim_seams.memory_best, nullptr);
     EXPECT_EQ(sim_seams.memory_best_store, nullptr);
     EXPECT_EQ(view_seams.records_best, nullptr);
-    EXPECT_EQ(view_seams.replay_overlay, nullptr);
     EXPECT_EQ(play_seams.records_update, nullptr);
     EXPECT_EQ(play_seams.replay_load, nullptr);
     EXPECT_EQ(play_seams.replay_save, nullptr);

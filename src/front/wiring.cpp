@@ -1,6 +1,7 @@
 #include "front/wiring.h"
 
 #include "front/records.h"
+#include "front/replay_store.h"
 #include "play/seams.h"
 #include "sim/seams.h"
 #include "view/seams.h"
@@ -51,4 +52,6 @@ void wire_front(const std::string &records_path) {
     sim_seams.memory_best_store = store_memory_score;
     view_seams.records_best = best_for_panel;
     play_seams.records_update = store_won_play;
+    play_seams.replay_load = load_replay_for_playback;
+    play_seams.replay_save = save_replay_of_play;
 }

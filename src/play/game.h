@@ -14,9 +14,8 @@ void build_game_tables();
 // Installs every seam whose part exists below the front end: the HUD
 // answers the simulation's dialog commands and hyper-time bursts. The
 // records (with the memory game's best score) are the front end's,
-// installed by wire_front() (front/wiring.h). Replay files, the replay
-// viewer's overlay and the ending are not built yet; their seams stay unset
-// and show their defaults.
+// installed by wire_front() (front/wiring.h), as are replay files. The
+// ending is not built yet; its seam stays unset and shows its default.
 void wire_game();
 
 // Program start: idle state, the frame's start-up behind the loading

@@ -90,6 +90,7 @@ int begin_episode(const char *replay_file, int mode, bool ticks) {
         select_next_robot();
         start_curtain(-1);
         loop.state = LOOP_REPLAY_VIEW;
+        play.ticks_mode = replay_took_ticks();
     }
     play.sounds_enabled = true;
     play.gauge_cues = session.current_episode >= 7;
@@ -124,6 +125,8 @@ int play_episode(int episode, const char *ghost_replay, bool ticks) {
     int mode = 0;
     if (ghost_replay && run_episode(ghost_replay, 1, false) == EPISODE_FINISHED) {
         mode = 2;
+        // Racing a Ticks run's ghost is a Ticks run.
+        ticks = replay_took_ticks();
     }
     while (true) {
         stop_effects(SOUND_COUNT);

@@ -11,6 +11,7 @@
 #include "view/end_overlay.h"
 #include "view/hud.h"
 #include "view/pause_screen.h"
+#include "view/replay_overlay.h"
 #include "view/seams.h"
 #include "view/view_state.h"
 #include "world/entity.h"
@@ -67,7 +68,7 @@ void compose_game_frame() {
     }
     draw_end_overlay();
     if (viewing) {
-        draw_replay_overlay();
+        draw_replay_viewer_overlay();
     } else if (play.dead) {
         draw_death_overlay();
     }

@@ -1,6 +1,5 @@
-// The calls the view makes into parts of the game that are not built yet:
-// the records file (the best panel's record) and the replay viewer's
-// overlay. Each starts unset; the wrapper beside it gives the visible
+// The calls the view makes into parts of the game above it: the records
+// file (the best panel's record). Each starts unset; the wrapper beside it gives the visible
 // default. The front end installs them when it exists (play/game.h).
 #pragma once
 
@@ -12,7 +11,6 @@ struct BestRecord {
 
 struct ViewSeams {
     bool (*records_best)(int episode, bool ticks_mode, BestRecord *out);
-    void (*replay_overlay)();
 };
 
 extern ViewSeams view_seams;
@@ -24,11 +22,4 @@ void reset_view_seams();
 // shows none.
 inline bool read_best_record(int episode, bool ticks_mode, BestRecord *out) {
     return view_seams.records_best && view_seams.records_best(episode, ticks_mode, out);
-}
-
-// Without the replay viewer nothing is drawn over a watched replay.
-inline void draw_replay_overlay() {
-    if (view_seams.replay_overlay) {
-        view_seams.replay_overlay();
-    }
 }

@@ -53,6 +53,15 @@ void clear_ghost() {
     }
 }
 
+bool replay_took_ticks() {
+    for (bool flag : session.replay_tick_flags) {
+        if (flag) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void apply_episode_environment() {
     int ep = session.current_episode;
     if (ep >= 11 && ep <= 20) {

@@ -215,6 +215,8 @@ void reset_play_state();
 void reset_session();
 // Forgets the cached ghost and the Ticks its run collected.
 void clear_ghost();
+// A watched replay or a ghost's run is a Ticks run when it took a Tick.
+bool replay_took_ticks();
 
 void free_track(TrackRecord *t);
 

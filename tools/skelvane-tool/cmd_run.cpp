@@ -5,6 +5,7 @@
 #include "frame/platform.h"
 #include "frame/startup.h"
 #include "front/records.h"
+#include "front/replay_store.h"
 #include "front/wiring.h"
 #include "play/run.h"
 #include "world/play_state.h"
@@ -19,7 +20,7 @@ static void run_usage() {
             "usage: skelvane-tool run (--episode N | --level FILE [--episode N]) [--data DIR]\n"
             "                         [--tape FILE] [--ticks N] [--trace] [--kinds K,K...]\n"
             "                         [--play-on] [--speed 0|1|2] [--shots T,T... [--shot-dir DIR]]\n"
-            "                         [--records FILE] [--ticks-mode]\n"
+            "                         [--records FILE] [--ticks-mode] [--save-replay FILE]\n"
             "  a tape line is COUNT KEYS: KEYS is - or names joined by + (LEFT RIGHT UP DOWN\n"
             "  ENTER SPACE ESC R U P F S C G H W F1); # starts a comment. One tick is one\n"
             "  iteration of the play loop. The trace's \"image\" is the picture drawn this frame.\n"
@@ -29,7 +30,9 @@ static void run_usage() {
             "  --records plays with that records file (made when missing) and stores a win in\n"
             "  it as the game does, running on past the exit until the result is stored; a\n"
             "  last line then says what the records made of it.\n"
-            "  --ticks-mode plays the room as a Ticks run (its Ticks placed and collectable).\n");
+            "  --ticks-mode plays the room as a Ticks run (its Ticks placed and collectable).\n"
+            "  --save-replay writes the replay of a won play to FILE (the game's replay file),\n"
+            "  running on past the exit until the paradoxes are counted, as --records does.\n");
 }
 
 static bool parse_number(const char *text, long *out) {
@@ -61,7 +64,13 @@ static bool parse_kinds(const char *text, std::vector<int> *kinds) {
     return true;
 }
 
-static bool parse_run_args(int argc, char **argv, RunOptions *opt, std::string *records_path) {
+// Files the run writes besides its lines.
+struct RunOutputs {
+    std::string records_path;
+    std::string replay_path;
+};
+
+static bool parse_run_args(int argc, char **argv, RunOptions *opt, RunOutputs *outputs) {
     bool have_room = false;
     for (int i = 0; i < argc; i++) {
         const char *a = argv[i];
@@ -110,7 +119,9 @@ static bool parse_run_args(int argc, char **argv, RunOptions *opt, std::string *
             }
             opt->shots.assign(ticks.begin(), ticks.end());
         } else if (!strcmp(a, "--records")) {
-            *records_path = v;
+            outputs->records_path = v;
+        } else if (!strcmp(a, "--save-replay")) {
+            outputs->replay_path = v;
         } else if (!strcmp(a, "--shot-dir")) {
             opt->shot_dir = v;
         } else if (!strcmp(a, "--speed")) {
@@ -143,17 +154,31 @@ static void print_records_line() {
            stored && play.first_milp_rescue ? "true" : "false", verdict_name(file.verdict));
 }
 
+// Only a won play whose paradoxes are counted has a replay.
+static bool save_run_replay(const std::string &path) {
+    if (play.end_counter == 0 || play.paradox_count == -1) {
+        fprintf(stderr, "no replay saved: the play did not win\n");
+        return false;
+    }
+    if (!write_current_replay(path)) {
+        fprintf(stderr, "Error saving replay to %s\n", path.c_str());
+        return false;
+    }
+    return true;
+}
+
 int cmd_run(int argc, char **argv) {
     RunOptions opt;
-    std::string records_path;
-    if (!parse_run_args(argc, argv, &opt, &records_path)) {
+    RunOutputs outputs;
+    if (!parse_run_args(argc, argv, &opt, &outputs)) {
         run_usage();
         return 2;
     }
+    const std::string &records_path = outputs.records_path;
     if (!records_path.empty()) {
         wire_front(records_path);
-        opt.until_stored = true;
     }
+    opt.until_stored = !records_path.empty() || !outputs.replay_path.empty();
     platform_reset(PLATFORM_HEADLESS);
     if (opt.shots.empty()) {
         init_headless_library();
@@ -165,6 +190,9 @@ int cmd_run(int argc, char **argv) {
     run_headless(opt, [](const std::string &line) { fwrite(line.data(), 1, line.size(), stdout); }, &run);
     if (!records_path.empty()) {
         print_records_line();
+    }
+    if (!outputs.replay_path.empty() && !save_run_replay(outputs.replay_path)) {
+        return 1;
     }
     if (run.shots_failed) {
         fprintf(stderr, "%d shot(s) could not be written to %s\n", run.shots_failed, opt.shot_dir.c_str());

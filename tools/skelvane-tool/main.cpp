@@ -22,6 +22,7 @@ static const Command COMMANDS[] = {
      "headlessly"},
     {"render", cmd_render, "--episode N | --level FILE [--tape FILE] [--tick T] --out FILE.png  draw the whole room"},
     {"records", cmd_records, "[FILE]  show a records file (default levels.dat) as JSON, without changing it"},
+    {"verify", cmd_verify, "[--data DIR] FILE...  play replay files again from their events and check their claims"},
 };
 
 static void usage() {

@@ -1,0 +1,123 @@
+// A won play saved as a replay file reads back as the same events and
+// tracks, and played again from those events alone it reaches the exit
+// with the same clock and paradoxes; a replay whose claims or tracks were
+// edited is caught.
+#include "front/replay_verify.h"
+#include "replay_fixture.h"
+
+namespace {
+
+void expect_same_tracks(const TrackRecord *a, const TrackRecord *b, int event) {
+    int n = 0;
+    for (; a && b; a = a->next, b = b->next, n++) {
+        EXPECT_EQ(a->frame, b->frame) << "event " << event << " record " << n;
+        EXPECT_EQ(a->hyper_tick, b->hyper_tick) << "event " << event << " record " << n;
+        EXPECT_EQ(a->controls, b->controls) << "event " << event << " record " << n;
+    }
+    EXPECT_EQ(a == nullptr, b == nullptr) << "event " << event << ": tracks of different lengths";
+}
+
+void expect_same_events(const ScheduledEvent *a, const ScheduledEvent *b) {
+    int n = 0;
+    for (; a && b; a = a->next, b = b->next, n++) {
+        EXPECT_EQ(a->frame, b->frame) << "event " << n;
+        EXPECT_EQ(a->arg1, b->arg1) << "event " << n;
+        EXPECT_EQ(a->arg2, b->arg2) << "event " << n;
+        EXPECT_EQ(a->type, b->type) << "event " << n;
+        EXPECT_EQ(a->instance, b->instance) << "event " << n;
+        EXPECT_EQ(a->checkpoint_flag, b->checkpoint_flag) << "event " << n;
+        expect_same_tracks(a->track, b->track, n);
+    }
+    EXPECT_EQ(a == nullptr, b == nullptr) << "lists of different lengths";
+}
+
+class ProofReplay : public ReplayDirTest, public ::testing::WithParamInterface<ProofPlay> {};
+
+TEST_P(ProofReplay, SavedLoadedAndPlayedAgainGivesTheSameWin) {
+    const ProofPlay &p = GetParam();
+    win_with_proof_tape(p.episode);
+    ASSERT_FALSE(HasFatalFailure());
+    std::string path = in_replays("Ep" + std::to_string(p.episode) + "_Replay1.dat");
+    ASSERT_TRUE(write_current_replay(path));
+
+    Replay replay;
+    ASSERT_TRUE(read_replay_file(path.c_str(), &replay));
+    expect_same_events(replay.events, play.event_list);
+    EXPECT_EQ(replay.trailer.episode, p.episode);
+    EXPECT_EQ(replay.trailer.episode_time, p.episode_time);
+    EXPECT_EQ(replay.trailer.paradox_count, 0);
+
+    ReplayVerdict v = verify_replay(path, SKELVANE_BUILD_DIR);
+    EXPECT_TRUE(v.exit_reached) << verdict_json(v);
+    EXPECT_EQ(v.episode_time, p.episode_time) << verdict_json(v);
+    EXPECT_EQ(v.paradoxes, 0) << verdict_json(v);
+    EXPECT_TRUE(v.verified) << verdict_json(v);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, ProofReplay, ::testing::ValuesIn(proof_plays()),
+                         [](const ::testing::TestParamInfo<ProofPlay> &info) {
+                             return "L" + std::to_string(info.param.episode);
+                         });
+
+// Room 7 needs past selves: its replay has several instances to edit.
+constexpr int EDITED_ROOM = 7;
+
+class EditedReplay : public ReplayDirTest {
+protected:
+    std::string original;
+    Replay replay;
+
+    void SetUp() override {
+        ReplayDirTest::SetUp();
+        win_with_proof_tape(EDITED_ROOM);
+        ASSERT_FALSE(HasFatalFailure());
+        original = in_replays("Ep7_Replay1.dat");
+        ASSERT_TRUE(write_current_replay(original));
+        ASSERT_TRUE(read_replay_file(original.c_str(), &replay));
+    }
+
+    std::string write_edited() {
+        std::string path = in_replays("Ep7_Replay2.dat");
+        EXPECT_TRUE(write_replay_file(path.c_str(), replay.events, replay.trailer, replay.tick_flags));
+        return path;
+    }
+};
+
+TEST_F(EditedReplay, ABetterTimeInTheTrailerIsNotVerified) {
+    replay.trailer.episode_time -= 100;
+    ReplayVerdict v = verify_replay(write_edited(), SKELVANE_BUILD_DIR);
+    EXPECT_TRUE(v.exit_reached) << verdict_json(v);
+    EXPECT_EQ(v.episode_time, replay.trailer.episode_time + 100);
+    EXPECT_FALSE(v.verified) << verdict_json(v);
+}
+
+TEST_F(EditedReplay, FewerParadoxesInTheTrailerAreNotVerified) {
+    ASSERT_EQ(replay.trailer.paradox_count, 0);
+    // The other way round: a paradox claimed that never happened.
+    replay.trailer.paradox_count = 1;
+    EXPECT_FALSE(verify_replay(write_edited(), SKELVANE_BUILD_DIR).verified);
+}
+
+TEST_F(EditedReplay, AnEditedTrackIsNotVerified) {
+    // The first instance holds nothing for its first 300 frames.
+    for (TrackRecord *t = replay.first_track; t; t = t->next) {
+        if (t->frame < 300) {
+            t->controls &= ~CONTROL_MASK;
+        }
+    }
+    ReplayVerdict v = verify_replay(write_edited(), SKELVANE_BUILD_DIR);
+    EXPECT_FALSE(v.verified) << verdict_json(v);
+    EXPECT_TRUE(verify_replay(original, SKELVANE_BUILD_DIR).verified);
+}
+
+TEST_F(ReplayDirTest, AnUnreadableFileIsReportedNotVerified) {
+    std::string path = in_replays("Ep1_Replay1.dat");
+    const uint8_t junk[] = {1, 2, 3};
+    ASSERT_TRUE(write_replay_bytes(path.c_str(), junk, sizeof junk));
+    ReplayVerdict v = verify_replay(path, SKELVANE_BUILD_DIR);
+    EXPECT_FALSE(v.readable);
+    EXPECT_FALSE(v.verified);
+    EXPECT_NE(verdict_json(v).find("\"verified\":false"), std::string::npos);
+}
+
+} // namespace
