@@ -25,10 +25,12 @@ const ProofTape PROOF_TAPES[] = {
     {6, 3001},
     {7, 2257},
     {8, 1398},
+    {9, 884},
+    {10, 1029},
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8};
+const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 void PrintTo(const ProofTape &p, std::ostream *os) {
     *os << "L" << p.episode << " in " << p.episode_time << " frames";
@@ -96,6 +98,31 @@ TEST_P(NaiveTape, DoesNotSolveARoomThatTeachesAnIdea) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, NaiveTape, ::testing::ValuesIn(IDEA_ROOMS),
+                         [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });
+
+// Rooms with a Milp have a second tape, levels/solutions/milp/L<n>.tape,
+// that leaves with it: the rescue is possible, not only the exit.
+const int MILP_ROOMS[] = {9};
+
+class MilpTape : public ArchiveRun, public ::testing::WithParamInterface<int> {};
+
+TEST_P(MilpTape, LeavesWithTheMilp) {
+    int episode = GetParam();
+    RunOptions opt;
+    opt.episode = episode;
+    opt.data_dir = SKELVANE_BUILD_DIR;
+    std::string error;
+    ASSERT_TRUE(load_tape_file(source("levels/solutions/milp/L" + std::to_string(episode) + ".tape").c_str(),
+                               &opt.tape, &error))
+        << error;
+    opt.ticks = tape_length(opt.tape);
+    std::string summary;
+    run_headless(opt, &summary);
+    EXPECT_EQ(summary_result(summary), "exit") << summary;
+    EXPECT_TRUE(play.milp_rescued) << summary;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, MilpTape, ::testing::ValuesIn(MILP_ROOMS),
                          [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });
 
 } // namespace
