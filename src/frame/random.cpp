@@ -51,6 +51,28 @@ int cosmetic_below(int n) {
     return cosmetic_rand() % n;
 }
 
+void stream_srand(RandomStream *s, uint32_t seed) {
+    s->next = seed;
+}
+
+int stream_rand(RandomStream *s) {
+    Lcg g{s->next};
+    int value = lcg_draw(&g);
+    s->next = g.next;
+    return value;
+}
+
+int stream_below(RandomStream *s, int n) {
+    if (n <= 0) {
+        return 0;
+    }
+    return stream_rand(s) % n;
+}
+
+int stream_range(RandomStream *s, int lo, int hi) {
+    return hi < lo ? lo : lo + stream_below(s, hi - lo + 1);
+}
+
 void reseed_from_clock() {
     cosmetic_srand((uint32_t)platform_time());
 }

@@ -25,6 +25,20 @@ void cosmetic_srand(uint32_t seed);
 int cosmetic_rand();
 int cosmetic_below(int n);
 
+// A private generator of the same algorithm, for tools that must draw a
+// reproducible sequence of their own while the simulation draws from its
+// generator in between (the room explorer's random tapes).
+struct RandomStream {
+    uint32_t next = 1;
+};
+
+void stream_srand(RandomStream *s, uint32_t seed);
+int stream_rand(RandomStream *s);
+// stream_rand() % n; 0 for n <= 0 (and no draw is made then).
+int stream_below(RandomStream *s, int n);
+// A value in lo..hi (both included); lo when hi < lo.
+int stream_range(RandomStream *s, int lo, int hi);
+
 // "Reseed from the clock" after a draw that had to repeat: only the
 // cosmetic generator is reseeded; the simulation generator keeps its
 // deterministic state.

@@ -1,6 +1,7 @@
 #include "play/tape.h"
 
 #include "frame/platform.h"
+#include "frame/text_file.h"
 
 #include <cerrno>
 #include <climits>
@@ -95,19 +96,36 @@ bool parse_tape(const std::string &text, Tape *tape, std::string *error) {
 }
 
 bool load_tape_file(const char *path, Tape *tape, std::string *error) {
-    FILE *f = fopen(path, "rb");
-    if (!f) {
+    std::string text;
+    if (!read_text_file(path, &text)) {
         *error = std::string("cannot open tape ") + path;
         return false;
     }
-    std::string text;
-    char chunk[4096];
-    size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, f)) > 0) {
-        text.append(chunk, got);
-    }
-    fclose(f);
     return parse_tape(text, tape, error);
+}
+
+static const char *tape_key_name(int code) {
+    for (const KeyName &k : KEY_NAMES) {
+        if (k.code == code) {
+            return k.name;
+        }
+    }
+    return nullptr;
+}
+
+std::string format_tape(const Tape &tape) {
+    std::string out;
+    for (const TapeSegment &s : tape.segments) {
+        std::string keys;
+        for (int code : s.keys) {
+            const char *name = tape_key_name(code);
+            if (name) {
+                keys += (keys.empty() ? "" : "+") + std::string(name);
+            }
+        }
+        out += std::to_string(s.count) + " " + (keys.empty() ? "-" : keys) + "\n";
+    }
+    return out;
 }
 
 long tape_length(const Tape &tape) {

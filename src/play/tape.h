@@ -23,6 +23,9 @@ int tape_key_code(const std::string &name);
 bool parse_tape(const std::string &text, Tape *tape, std::string *error);
 bool load_tape_file(const char *path, Tape *tape, std::string *error);
 
+// The tape as text that parse_tape reads back to the same segments.
+std::string format_tape(const Tape &tape);
+
 // Total ticks the tape covers.
 long tape_length(const Tape &tape);
 

@@ -9,3 +9,4 @@ int cmd_run(int argc, char **argv);
 int cmd_render(int argc, char **argv);
 int cmd_records(int argc, char **argv);
 int cmd_verify(int argc, char **argv);
+int cmd_explore(int argc, char **argv);

@@ -21,6 +21,8 @@ static const Command COMMANDS[] = {
      "--episode N | --level FILE [--tape FILE] [--ticks N] [--trace] [--kinds K,..] [--records FILE]  play "
      "headlessly"},
     {"render", cmd_render, "--episode N | --level FILE [--tape FILE] [--tick T] --out FILE.png  draw the whole room"},
+    {"explore", cmd_explore,
+     "--episode N [--tries K] [--seed S] [--data DIR] [--out DIR]  look for shortcuts with random tapes"},
     {"records", cmd_records, "[FILE]  show a records file (default levels.dat) as JSON, without changing it"},
     {"verify", cmd_verify, "[--data DIR] FILE...  play replay files again from their events and check their claims"},
 };
