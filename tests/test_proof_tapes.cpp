@@ -47,19 +47,24 @@ std::string summary_result(const std::string &summary) {
     return at == std::string::npos ? "" : summary.substr(at + 10, summary.find('"', at + 10) - at - 10);
 }
 
-// Plays on past the exit until the end sequence has counted the paradoxes:
-// a past self that dissolves after the present one left still costs one.
-std::string play_tape(int episode, const std::string &tape_path) {
+// With play_on, runs past the exit until the end sequence has counted the
+// paradoxes: a past self that dissolves after the present one left still
+// costs one. Without it the run stops where the tape leaves the room.
+std::string run_tape(int episode, const std::string &tape_path, bool play_on) {
     RunOptions opt;
     opt.episode = episode;
     opt.data_dir = SKELVANE_BUILD_DIR;
-    opt.play_on = true;
+    opt.play_on = play_on;
     std::string error;
     EXPECT_TRUE(load_tape_file(tape_path.c_str(), &opt.tape, &error)) << error;
-    opt.ticks = tape_length(opt.tape) + 300;
+    opt.ticks = tape_length(opt.tape) + (play_on ? 300 : 0);
     std::string out;
     run_headless(opt, &out);
     return out;
+}
+
+std::string play_tape(int episode, const std::string &tape_path) {
+    return run_tape(episode, tape_path, true);
 }
 
 std::string source(const std::string &relative) {
@@ -108,16 +113,8 @@ class MilpTape : public ArchiveRun, public ::testing::WithParamInterface<int> {}
 
 TEST_P(MilpTape, LeavesWithTheMilp) {
     int episode = GetParam();
-    RunOptions opt;
-    opt.episode = episode;
-    opt.data_dir = SKELVANE_BUILD_DIR;
-    std::string error;
-    ASSERT_TRUE(load_tape_file(source("levels/solutions/milp/L" + std::to_string(episode) + ".tape").c_str(),
-                               &opt.tape, &error))
-        << error;
-    opt.ticks = tape_length(opt.tape);
-    std::string summary;
-    run_headless(opt, &summary);
+    std::string tape = source("levels/solutions/milp/L" + std::to_string(episode) + ".tape");
+    std::string summary = run_tape(episode, tape, false);
     EXPECT_EQ(summary_result(summary), "exit") << summary;
     EXPECT_TRUE(play.milp_rescued) << summary;
 }
