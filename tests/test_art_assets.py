@@ -120,6 +120,21 @@ class BackgroundTiles(unittest.TestCase):
                 self.assertLessEqual(across, inside.max() + 1)
 
 
+class SelectionPictures(unittest.TestCase):
+    def test_every_picture_of_the_selection_screen_is_drawn(self):
+        names = [e for e in ENTRIES if e.kind == "image" and (e.name.startswith("IMG_THUMBNAIL")
+                                                              or e.name.startswith("IMG_SELECTION")
+                                                              or e.name == "IMG_LOCKED_PANEL")]
+        self.assertEqual(len([e for e in names if re.fullmatch(r"IMG_THUMBNAIL_\d+", e.name)]), 31)
+        for e in names:
+            self.assertIn(e.number, DRAWINGS, f"{e.name} ({e.number}) must be drawn, not a labelled placeholder")
+
+    def test_thumbnails_are_opaque(self):
+        for e in ENTRIES:
+            if e.kind == "image" and e.name.startswith("IMG_THUMBNAIL") and e.name != "IMG_THUMBNAIL_FRAME":
+                self.assertFalse(masked(e.number).any(), e.name)
+
+
 class Portraits(unittest.TestCase):
     def test_every_portrait_a_dialog_names_is_drawn(self):
         with open(os.path.join(ROOT, "text", "dialogs.txt"), encoding="utf-8") as f:

@@ -3,6 +3,14 @@
 // replays recorded for it, and the ways to start it.
 #pragma once
 
+#include "front/selection_state.h"
+
 // Runs the screen until the player leaves it with ESC; returns to the
 // title menu.
 void run_episode_selection();
+
+// The screen's parts, one by one, for the loop above and for tests.
+void open_episode_selection();
+// One frame: motion, drawing, keys, and what a finished slide-out leads to.
+// False once the screen has been left.
+bool selection_frame();

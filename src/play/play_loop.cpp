@@ -118,7 +118,7 @@ int play_episode(int episode, const char *ghost_replay, bool ticks) {
     session.current_episode = episode;
     forget_dialog_history();
     apply_speed_setting();
-    if (episode == 99) {
+    if (episode == ENDING_ONLY_EPISODE) {
         run_ending();
         return session.current_episode;
     }

@@ -5,6 +5,9 @@
 
 #include "play/loop_state.h"
 
+// The episode number that plays the ending alone.
+constexpr int ENDING_ONLY_EPISODE = 99;
+
 // The episode chain: episode 1..36 (99: the ending alone), an optional ghost
 // replay file and the Ticks flag. Returns the episode current at the end.
 int play_episode(int episode, const char *ghost_replay, bool ticks);

@@ -55,6 +55,30 @@ RoomRect room_extent() {
     return r;
 }
 
+// Places a span of `size` centred on `centre` inside [low, high).
+static int place_span(int centre, int size, int low, int high) {
+    int start = centre - size / 2;
+    start = std::min(start, high - size);
+    return std::max(start, low);
+}
+
+RoomRect room_view(int w, int h) {
+    RoomRect room = room_extent();
+    int room_w = room.right - room.left, room_h = room.bottom - room.top;
+    if (w <= 0 || h <= 0 || room_w <= 0 || room_h <= 0) {
+        return {0, 0, 0, 0};
+    }
+    double fit = std::min({1.0, (double)room_w / w, (double)room_h / h});
+    w = std::max(1, (int)(w * fit));
+    h = std::max(1, (int)(h * fit));
+    const Entity *robot = world.present_robot;
+    int cx = robot ? robot->x + robot->width / 2 : (room.left + room.right) / 2;
+    int cy = robot ? robot->y + robot->height / 2 : (room.top + room.bottom) / 2;
+    int left = place_span(cx, w, room.left, room.right);
+    int top = place_span(cy, h, room.top, room.bottom);
+    return {left, top, left + w, top + h};
+}
+
 static void draw_paths(BITMAP *b, const RoomRect &area, const std::vector<RoomPath> &paths) {
     for (const RoomPath &p : paths) {
         int c = makecol(p.r, p.g, p.b);
@@ -95,7 +119,11 @@ BITMAP *render_room_bitmap(const RoomRect &area, const std::vector<RoomPath> &pa
 }
 
 bool render_room(const char *path, const std::vector<RoomPath> &paths) {
-    BITMAP *b = render_room_bitmap(room_extent(), paths);
+    return render_room_area(path, room_extent(), paths);
+}
+
+bool render_room_area(const char *path, const RoomRect &area, const std::vector<RoomPath> &paths) {
+    BITMAP *b = render_room_bitmap(area, paths);
     if (!b) {
         return false;
     }

@@ -24,6 +24,11 @@ struct RoomRect {
 // room has them, else the box around every entity's picture or box.
 RoomRect room_extent();
 
+// A view of the room of w x h pixels around the robot the player steers
+// (the room's middle when there is none), moved to lie inside the room; in
+// a room smaller than that, the largest view of the same shape.
+RoomRect room_view(int w, int h);
+
 // Draws the world list into a new bitmap the size of `area`; null when the
 // area is empty or too large. The caller destroys it.
 BITMAP *render_room_bitmap(const RoomRect &area, const std::vector<RoomPath> &paths);
@@ -31,3 +36,5 @@ BITMAP *render_room_bitmap(const RoomRect &area, const std::vector<RoomPath> &pa
 // render_room_bitmap over room_extent(), saved as PNG at `path`; false
 // when nothing could be drawn or written.
 bool render_room(const char *path, const std::vector<RoomPath> &paths);
+// The same over any area of the world.
+bool render_room_area(const char *path, const RoomRect &area, const std::vector<RoomPath> &paths);

@@ -18,15 +18,18 @@
 static void render_usage() {
     fprintf(stderr,
             "usage: skelvane-tool render (--episode N | --level FILE [--episode N]) [--data DIR]\n"
-            "                            [--tape FILE] [--tick T] --out FILE.png\n"
+            "                            [--tape FILE] [--tick T] [--view WxH] --out FILE.png\n"
             "  plays the room headlessly for T ticks (default: the tape's length, or 0) and\n"
             "  draws it whole; with a tape each robot instance's path is drawn over it.\n"
+            "  --view draws only W x H pixels around the robot, kept inside the room (the\n"
+            "  build's thumbnails).\n"
             "  Needs skelvane.dat in the working directory.\n");
 }
 
 struct RenderArgs {
     RunOptions run;
     long tick = -1;
+    int view_w = 0, view_h = 0; // 0: the whole room
     std::string out;
 };
 
@@ -61,6 +64,10 @@ static bool parse_render_args(int argc, char **argv, RenderArgs *a) {
                 return false;
             }
             a->tick = n;
+        } else if (!strcmp(k, "--view")) {
+            if (sscanf(v, "%dx%d", &a->view_w, &a->view_h) != 2 || a->view_w <= 0 || a->view_h <= 0) {
+                return false;
+            }
         } else if (!strcmp(k, "--out")) {
             a->out = v;
         } else if (!strcmp(k, "--tape")) {
@@ -118,7 +125,8 @@ int cmd_render(int argc, char **argv) {
         }
         list.push_back(p);
     }
-    if (!render_room(a.out.c_str(), list)) {
+    RoomRect area = a.view_w > 0 ? room_view(a.view_w, a.view_h) : room_extent();
+    if (!render_room_area(a.out.c_str(), area, list)) {
         fprintf(stderr, "cannot draw the room into %s\n", a.out.c_str());
         shutdown();
         return 1;

@@ -20,7 +20,7 @@ static const Command COMMANDS[] = {
     {"run", cmd_run,
      "--episode N | --level FILE [--tape FILE] [--ticks N] [--trace] [--kinds K,..] [--records FILE]  play "
      "headlessly"},
-    {"render", cmd_render, "--episode N | --level FILE [--tape FILE] [--tick T] --out FILE.png  draw the whole room"},
+    {"render", cmd_render, "--episode N | --level FILE [--tape FILE] [--tick T] [--view WxH] --out FILE.png  draw the room"},
     {"explore", cmd_explore,
      "--episode N [--tries K] [--seed S] [--data DIR] [--out DIR]  look for shortcuts with random tapes"},
     {"records", cmd_records, "[FILE]  show a records file (default levels.dat) as JSON, without changing it"},
