@@ -254,12 +254,13 @@ TEST_F(HudTest, TitleCardTexts) {
     EXPECT_TRUE(shows_text(f, 4, "The Alpha 12", 27, 47, warm));
     session.current_episode = 36;
     EXPECT_TRUE(shows_text(frame(), 5, "Epilogue", 21, 21, warm));
-    // Watching a replay, or past the exit, there is no card.
+    // Watching a replay (its viewer's frame and help over both pictures),
+    // or past the exit, there is no card.
     BITMAP *with_card = frame();
+    world.replay_view = true;
     play.music_cue = 0;
     BITMAP *plain = frame();
     play.music_cue = 200;
-    world.replay_view = true;
     EXPECT_TRUE(same(plain, frame()));
     world.replay_view = false;
     play.end_counter = 5;
@@ -411,11 +412,12 @@ TEST_F(HudTest, TicksPanelCounts) {
         x = 511 - text_length(res.fonts[0], c.count) / 2;
         EXPECT_TRUE(shows_text(f, 0, c.count, x, 120 - 64, makecol(200, 200, 200)));
     }
-    // Watching a replay there is no panel.
+    // Watching a replay there is no panel (the viewer's frame and help lie
+    // over both pictures).
+    world.replay_view = true;
     play.ticks_mode = false;
     BITMAP *plain = frame();
     play.ticks_mode = true;
-    world.replay_view = true;
     EXPECT_TRUE(same(plain, frame()));
 }
 

@@ -91,15 +91,6 @@ ReplayTrailer decode_replay_trailer(const uint8_t in[REPLAY_TRAILER_BYTES]) {
 
 // --- the replay in memory ---------------------------------------------------------
 
-void free_event_list(ScheduledEvent *events) {
-    while (events) {
-        ScheduledEvent *next = events->next;
-        free_track(events->track);
-        delete events;
-        events = next;
-    }
-}
-
 Replay::~Replay() {
     free_event_list(events);
 }

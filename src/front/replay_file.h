@@ -92,9 +92,6 @@ struct Replay {
     void clear();
 };
 
-// Frees an event list with the tracks hanging from it.
-void free_event_list(ScheduledEvent *events);
-
 // The whole stream, in list order. False on any short write.
 bool write_replay_stream(PACKFILE *f, const ScheduledEvent *events, const ReplayTrailer &trailer,
                          const bool tick_flags[MAX_TICKS]);

@@ -1,6 +1,6 @@
-// The calls the view makes into parts of the game above it: the records
-// file (the best panel's record). Each starts unset; the wrapper beside it gives the visible
-// default. The front end installs them when it exists (play/game.h).
+// The calls the view makes into the part of the game above it: the records
+// file (the best panel's record). Each starts unset; the wrapper beside it
+// gives the visible default. The front end installs them (play/game.h).
 #pragma once
 
 // The episode's best result the best panel compares against.

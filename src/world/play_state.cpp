@@ -14,14 +14,17 @@ void free_track(TrackRecord *t) {
     }
 }
 
-void reset_play_state() {
-    ScheduledEvent *e = play.event_list;
-    while (e) {
-        ScheduledEvent *next = e->next;
-        free_track(e->track);
-        delete e;
-        e = next;
+void free_event_list(ScheduledEvent *events) {
+    while (events) {
+        ScheduledEvent *next = events->next;
+        free_track(events->track);
+        delete events;
+        events = next;
     }
+}
+
+void reset_play_state() {
+    free_event_list(play.event_list);
     play = PlayState();
 }
 

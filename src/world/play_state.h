@@ -219,6 +219,8 @@ void clear_ghost();
 bool replay_took_ticks();
 
 void free_track(TrackRecord *t);
+// Frees an event list with the tracks hanging from it.
+void free_event_list(ScheduledEvent *events);
 
 // Ends hyper-time: no hyper-time robot, hyper_clock set to `clock` (-1; -2
 // or -3 when the robot left through the exit door).
