@@ -9,8 +9,9 @@ tools/build.sh
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DSKELVANE_FUZZ=ON -DSKELVANE_TESTS=OFF -DSKELVANE_BENCH=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_level -j"$(nproc)"
-# The records loader's fuzzer, likewise (its test sits beside the level's).
-cmake --build build-fuzz --target fuzz_records -j"$(nproc)"
+# The records and replay loaders' fuzzers, likewise (their tests sit beside
+# the level's).
+cmake --build build-fuzz --target fuzz_records fuzz_replay -j"$(nproc)"
 ctest --test-dir build-fuzz/fuzz --output-on-failure
 
 ctest --test-dir build --output-on-failure -j"$(nproc)"
