@@ -5,6 +5,7 @@
 #include "frame/platform.h"
 #include "frame/settings.h"
 #include "front/records.h"
+#include "front/replay_store.h"
 #include "front/wiring.h"
 #include "play/seams.h"
 #include "sim/seams.h"
@@ -43,11 +44,14 @@ protected:
         path = dir + "/levels.dat";
         reset_settings();
         reset_records_state(path);
+        // A win stored by a test saves no replay into a shared directory.
+        reset_replay_files(dir + "/replays");
     }
 
     void TearDown() override {
         unwire_records();
         reset_records_state();
+        reset_replay_files();
         reset_settings();
         std::string cmd = "rm -rf '" + dir + "'";
         (void)!system(cmd.c_str());

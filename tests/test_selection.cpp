@@ -159,6 +159,9 @@ protected:
         path = dir + "/levels.dat";
         reset_records_state(path);
         wire_front(path);
+        // Replays of the test's own: a win saved by the play loop never
+        // lands in a directory another test lists.
+        reset_replay_files(dir + "/replays");
         selection.draw = false;
         loop.draw = false;
     }
@@ -167,6 +170,7 @@ protected:
         selection = SelectionScreen();
         unwire_records();
         reset_records_state();
+        reset_replay_files();
         std::string cmd = "rm -rf '" + dir + "'";
         (void)!system(cmd.c_str());
         PlayLoopTest::TearDown();
