@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real game in a real (virtual) X display: start-up shows the loading
 # screen, then the intro splash; ESC shortens the splash and the title
-# follows; the settings change the music volume; Exit ends the process
-# cleanly and the records file keeps the setting. Usage: e2e_intro.sh BUILD_DIR
+# follows; the settings change the music volume; Play leads through the
+# episode selection into episode 1 and ESC back out to the title; Exit
+# ends the process cleanly and the records file keeps the setting. Usage: e2e_intro.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)

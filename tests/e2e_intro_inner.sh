@@ -78,8 +78,20 @@ press Left
 press Escape
 await_screen title 10
 
-# Play -> episode selection -> episode 1 -> back to the title goes here,
-# once the selection screen has landed.
+# Play: the episode selection opens on episode I, the only one open;
+# ENTER starts it and the room plays; ESC leaves it for the selection,
+# and ESC there leads back to the title.
+press Up
+press Return
+await_screen selection 10
+cp shot.png "$E2E_BUILD/e2e_selection.png"
+press Return
+await_screen play 20
+cp shot.png "$E2E_BUILD/e2e_play.png"
+press Escape
+await_screen selection 15
+press Escape
+await_screen title 10
 
 # ESC only moves the highlight to Exit; ENTER then leaves, and the game
 # ends once the title has faded out.

@@ -1,5 +1,5 @@
-"""Classifies a screenshot: 'loading', 'splash', 'title', 'settings' or
-'other'.
+"""Classifies a screenshot: 'loading', 'splash', 'title', 'settings',
+'selection', 'play' or 'other'.
 
 loading: black screen with white text in the corner where the loading line
 stands and the loading picture above it.
@@ -9,6 +9,9 @@ title: the bronze letters of the title stand at the top and the menu's
 highlighted entry shines cream at the left.
 settings: the bronze letters, and the settings list's first entry shines
 cream where the menu's entries are not.
+selection: the episode's title in cream at the top centre and the records
+panel's amber "[ENTER] Play Episode" below the strip.
+play: a room of the station fills the lower half with its grey plates.
 """
 import sys
 from PIL import Image
@@ -71,6 +74,24 @@ def is_settings(px):
     return has_title(px) and count(px, 30, 460, 600, 490, cream) > 15
 
 
+def amber(r, g, b):
+    return r > 220 and 160 < g < 230 and 60 < b < 140
+
+
+def is_selection(px):
+    return (count(px, 380, 5, 650, 50, cream) > 30 and
+            count(px, 360, 375, 670, 410, amber) > 30)
+
+
+def grey(r, g, b):
+    return 110 < r < 230 and abs(r - g) < 16 and abs(g - b) < 24
+
+
+def is_play(px):
+    # Wall and floor plates: grey over much of the lower half.
+    return count(px, 0, 384, 1024, 768, grey) > 6000
+
+
 def main():
     shot = Image.open(sys.argv[1]).convert("RGB")
     splash = Image.open(sys.argv[2]).convert("RGB")
@@ -83,6 +104,10 @@ def main():
         print("settings")
     elif is_title(px):
         print("title")
+    elif is_selection(px):
+        print("selection")
+    elif is_play(px):
+        print("play")
     else:
         print("other")
 
