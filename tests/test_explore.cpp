@@ -121,7 +121,7 @@ TEST_P(ProofMechanisms, TheProofTapeShowsEveryMechanismOfItsRoom) {
     EXPECT_EQ(needed & ~out.seen, 0u) << "never seen: " << mechanism_names(needed & ~out.seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ProofMechanisms, ::testing::Range(1, 9),
+INSTANTIATE_TEST_SUITE_P(Rooms, ProofMechanisms, ::testing::Range(1, 11),
                          [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });
 
 } // namespace
