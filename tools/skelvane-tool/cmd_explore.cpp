@@ -39,16 +39,6 @@ static void explore_usage() {
             DEFAULT_TRIES);
 }
 
-static bool parse_long(const char *text, long *out) {
-    char *end = nullptr;
-    long v = strtol(text, &end, 10);
-    if (!*text || *end) {
-        return false;
-    }
-    *out = v;
-    return true;
-}
-
 static bool parse_explore_args(int argc, char **argv, ExploreArgs *a) {
     a->opt.tries = DEFAULT_TRIES;
     bool have_episode = false;

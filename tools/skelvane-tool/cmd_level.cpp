@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "frame/platform.h"
 #include "frame/startup.h"
+#include "frame/text_file.h"
 #include "sim/level_types.h"
 #include "world/entity.h"
 #include "world/level_check.h"
@@ -55,20 +56,6 @@ static void print_level() {
     printf("ticks %d\n", play.ticks_total);
 }
 
-static bool read_whole_file(const char *path, std::string *out) {
-    FILE *f = fopen(path, "rb");
-    if (!f) {
-        return false;
-    }
-    char chunk[4096];
-    size_t got;
-    while ((got = fread(chunk, 1, sizeof chunk, f)) > 0) {
-        out->append(chunk, got);
-    }
-    fclose(f);
-    return true;
-}
-
 int cmd_level(int argc, char **argv) {
     std::string file, data;
     int episode = 0;
@@ -98,7 +85,7 @@ int cmd_level(int argc, char **argv) {
     session.current_episode = episode > 0 ? episode : 1;
     apply_episode_environment();
     std::string text;
-    if (!file.empty() && !read_whole_file(file.c_str(), &text)) {
+    if (!file.empty() && !read_text_file(file.c_str(), &text)) {
         printf("Fatal error: Bad data file\n");
         return 1;
     }

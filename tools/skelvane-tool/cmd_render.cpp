@@ -33,16 +33,6 @@ struct RenderArgs {
     std::string out;
 };
 
-static bool parse_long(const char *text, long *out) {
-    char *end = nullptr;
-    long v = strtol(text, &end, 10);
-    if (!*text || *end) {
-        return false;
-    }
-    *out = v;
-    return true;
-}
-
 static bool parse_render_args(int argc, char **argv, RenderArgs *a) {
     bool have_room = false;
     for (int i = 0; i + 1 < argc; i += 2) {

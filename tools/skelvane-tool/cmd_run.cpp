@@ -35,16 +35,6 @@ static void run_usage() {
             "  running on past the exit until the paradoxes are counted, as --records does.\n");
 }
 
-static bool parse_number(const char *text, long *out) {
-    char *end = nullptr;
-    long v = strtol(text, &end, 10);
-    if (!*text || *end) {
-        return false;
-    }
-    *out = v;
-    return true;
-}
-
 static bool parse_kinds(const char *text, std::vector<int> *kinds) {
     std::string s = text;
     size_t start = 0;
@@ -52,7 +42,7 @@ static bool parse_kinds(const char *text, std::vector<int> *kinds) {
         size_t comma = s.find(',', start);
         std::string word = s.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         long k;
-        if (!parse_number(word.c_str(), &k)) {
+        if (!parse_long(word.c_str(), &k)) {
             return false;
         }
         kinds->push_back((int)k);
@@ -93,7 +83,7 @@ static bool parse_run_args(int argc, char **argv, RunOptions *opt, RunOutputs *o
         }
         i++;
         if (!strcmp(a, "--episode")) {
-            if (!parse_number(v, &n) || n < 1 || n > 36) {
+            if (!parse_long(v, &n) || n < 1 || n > 36) {
                 return false;
             }
             opt->episode = (int)n;
@@ -104,7 +94,7 @@ static bool parse_run_args(int argc, char **argv, RunOptions *opt, RunOutputs *o
         } else if (!strcmp(a, "--data")) {
             opt->data_dir = v;
         } else if (!strcmp(a, "--ticks")) {
-            if (!parse_number(v, &n) || n < 0) {
+            if (!parse_long(v, &n) || n < 0) {
                 return false;
             }
             opt->ticks = n;
@@ -125,7 +115,7 @@ static bool parse_run_args(int argc, char **argv, RunOptions *opt, RunOutputs *o
         } else if (!strcmp(a, "--shot-dir")) {
             opt->shot_dir = v;
         } else if (!strcmp(a, "--speed")) {
-            if (!parse_number(v, &n) || n < 0 || n > 2) {
+            if (!parse_long(v, &n) || n < 0 || n > 2) {
                 return false;
             }
             opt->speed = (int)n;

@@ -4,6 +4,7 @@
 
 #include <allegro.h>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 struct Command {
@@ -11,6 +12,16 @@ struct Command {
     int (*run)(int argc, char **argv);
     const char *help;
 };
+
+bool parse_long(const char *text, long *out) {
+    char *end = nullptr;
+    long v = strtol(text, &end, 10);
+    if (!*text || *end) {
+        return false;
+    }
+    *out = v;
+    return true;
+}
 
 static const Command COMMANDS[] = {
     {"archive", cmd_archive, "[DIR]  list both archives and check every object the game loads"},
