@@ -411,13 +411,23 @@ TEST_F(RecordsTest, AKillWhileSavingLeavesTheOldOrTheNewFile) {
     const int KILLS = 150;
     for (int k = 0; k < KILLS; k++) {
         fflush(nullptr);
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
-            for (int score = seen_best + 1;; score++) {
+            // One whole save first, then saves until the kill: a loaded
+            // machine may not run the child at all before a fixed delay.
+            store_memory_score(seen_best + 1);
+            (void)!write(started[1], "s", 1);
+            for (int score = seen_best + 2;; score++) {
                 store_memory_score(score);
             }
         }
+        close(started[1]);
+        char sign = 0;
+        ASSERT_EQ(read(started[0], &sign, 1), 1);
+        close(started[0]);
         usleep((useconds_t)(200 + cosmetic_below(3000)));
         kill(child, SIGKILL);
         int status = 0;
