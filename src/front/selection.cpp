@@ -9,6 +9,7 @@
 #include "frame/resources.h"
 #include "frame/screen_loop.h"
 #include "frame/sound.h"
+#include "front/front_end.h"
 #include "front/records.h"
 #include "front/replay_catalogue.h"
 #include "front/selection_explain.h"
@@ -38,7 +39,7 @@ static void menu_sound(int sound, int freq, float factor) {
 
 static void restart_menu_music() {
     if (music_available()) {
-        play_music(MUSIC_TITLE, MENU_MUSIC_BASE, true);
+        play_music(MUSIC_TITLE, TITLE_MUSIC_BASE, true);
     }
 }
 

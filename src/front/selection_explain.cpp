@@ -1,3 +1,4 @@
+#include "front/front_end.h"
 #include "front/selection_explain.h"
 
 #include "frame/music.h"
@@ -34,7 +35,7 @@ static void finish_talk() {
     reset_dialog_attempt(); // a skipped talk leaves the screen at once
     selection.explaining = false;
     selection.enter_latched = selection.escape_latched = selection.space_latched = true;
-    set_music_base(MENU_MUSIC_BASE);
+    set_music_base(TITLE_MUSIC_BASE);
 }
 
 void step_ticks_explanation() {

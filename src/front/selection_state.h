@@ -22,8 +22,6 @@ enum SelectionExit {
 // screen is left.
 constexpr int START_SLIDE_FRAMES = 14;
 constexpr int LEAVE_SLIDE_FRAMES = 9;
-// The menu track's base volume (the title menu starts it at this).
-constexpr int MENU_MUSIC_BASE = 150;
 
 struct SelectionScreen {
     int selected = 0;
