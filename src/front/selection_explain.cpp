@@ -1,8 +1,8 @@
-#include "front/front_end.h"
 #include "front/selection_explain.h"
 
 #include "frame/music.h"
 #include "frame/sound.h"
+#include "front/front_end.h"
 #include "front/selection_state.h"
 #include "sim/dialog.h"
 #include "world/entity.h"
