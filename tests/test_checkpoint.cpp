@@ -85,6 +85,24 @@ TEST_F(CheckpointTest, RReloadsTheCheckpointWithoutReloadingTheRoom) {
     EXPECT_EQ(iterate_n(60), EPISODE_RESTART);
 }
 
+// The clock after a load reads what it read when the checkpoint's frame
+// ended, so a play with a load is timed as the same play without it.
+TEST_F(CheckpointTest, ALoadPutsTheClockBackToTheCheckpointsFrame) {
+    begin(room_lines() + robot_start_line(2300));
+    open_curtain();
+    iterate_n(40, {KEY_RIGHT});
+    reach_checkpoint();
+    int frame = play.frame_counter;
+    int time = play.episode_time;
+    iterate_n(30, {KEY_RIGHT});
+    iterate({KEY_R});
+    iterate_while([] { return loop.state != LOOP_PLAYING; }, {KEY_R});
+    EXPECT_EQ(play.frame_counter, frame);
+    EXPECT_EQ(play.episode_time, time);
+    iterate();
+    EXPECT_EQ(play.episode_time - play.frame_counter, time - frame);
+}
+
 TEST_F(CheckpointTest, RBeforeTheCheckpointRestarts) {
     begin(room_lines() + robot_start_line(2300));
     open_curtain();

@@ -3,6 +3,9 @@
 // with the same clock and paradoxes; a replay whose claims or tracks were
 // edited is caught.
 #include "front/replay_verify.h"
+#include "play/loop_state.h"
+#include "play/run.h"
+#include "world/snapshot.h"
 #include "replay_fixture.h"
 
 namespace {
@@ -58,6 +61,80 @@ INSTANTIATE_TEST_SUITE_P(Rooms, ProofReplay, ::testing::ValuesIn(proof_plays()),
                          [](const ::testing::TestParamInfo<ProofPlay> &info) {
                              return "L" + std::to_string(info.param.episode);
                          });
+
+// Room 6 has a checkpoint on its proof route.
+constexpr int CHECKPOINT_ROOM = 6;
+constexpr int CHECKPOINT_ROOM_TIME = 3001;
+// How long the player wanders past the checkpoint before pressing R.
+constexpr long WANDER_TICKS = 40;
+
+// The proof tape's keys for ticks [from, to) as a tape of single ticks.
+Tape tape_slice(const Tape &tape, long from, long to) {
+    Tape out;
+    long t = 0;
+    for (const TapeSegment &seg : tape.segments) {
+        for (int i = 0; i < seg.count; i++, t++) {
+            if (t >= from && t < to) {
+                out.segments.push_back({1, seg.keys});
+            }
+        }
+    }
+    return out;
+}
+
+void append(Tape *tape, const Tape &more) {
+    tape->segments.insert(tape->segments.end(), more.segments.begin(), more.segments.end());
+}
+
+// The proof play of room 6 with a detour: past the checkpoint the player
+// wanders on, presses R, and from the loaded checkpoint plays the proof
+// tape's keys again. The world after the load is the world at the
+// checkpoint, so the win must be timed and verified as the plain proof play.
+TEST_F(ReplayDirTest, APlayWithACheckpointLoadIsTimedAndVerifiedAsWithout) {
+    RunOptions opt;
+    opt.episode = CHECKPOINT_ROOM;
+    opt.data_dir = SKELVANE_BUILD_DIR;
+    opt.until_stored = true;
+    Tape proof;
+    std::string error;
+    ASSERT_TRUE(load_tape_file(proof_tape_path(CHECKPOINT_ROOM).c_str(), &proof, &error)) << error;
+    opt.tape = proof;
+    HeadlessRun run;
+    start_headless_run(opt, &run);
+    while (!checkpoint_saved() && run.tick < tape_length(proof)) {
+        step_headless_run(opt, &run);
+    }
+    ASSERT_TRUE(checkpoint_saved());
+    long resume = run.tick; // the proof tape's first tick after the save
+
+    opt.tape = tape_slice(proof, 0, resume + WANDER_TICKS);
+    for (int i = 0; i < 200; i++) {
+        opt.tape.segments.push_back({1, {tape_key_code("R")}});
+    }
+    while (run.tick < resume + WANDER_TICKS) {
+        step_headless_run(opt, &run);
+    }
+    do {
+        step_headless_run(opt, &run);
+    } while (loop.state != LOOP_PLAYING && run.tick < tape_length(opt.tape));
+    ASSERT_EQ(play.frame_counter, checkpoint.frame);
+
+    opt.tape.segments.resize(run.tick);
+    append(&opt.tape, tape_slice(proof, resume, tape_length(proof)));
+    long limit = tape_length(opt.tape) + 300;
+    while (!headless_run_over(opt, run) && run.tick < limit) {
+        step_headless_run(opt, &run);
+    }
+    ASSERT_GT(play.end_counter, 0);
+    EXPECT_EQ(play.episode_time, CHECKPOINT_ROOM_TIME);
+    EXPECT_EQ(play.paradox_count, 0);
+
+    std::string path = in_replays("Ep6_Replay1.dat");
+    ASSERT_TRUE(write_current_replay(path));
+    ReplayVerdict v = verify_replay(path, SKELVANE_BUILD_DIR);
+    EXPECT_EQ(v.episode_time, CHECKPOINT_ROOM_TIME) << verdict_json(v);
+    EXPECT_TRUE(v.verified) << verdict_json(v);
+}
 
 // Room 7 needs past selves: its replay has several instances to edit.
 constexpr int EDITED_ROOM = 7;

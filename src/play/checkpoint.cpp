@@ -34,7 +34,10 @@ void save_checkpoint() {
     checkpoint.robot_number = world.present_robot->param4;
     memcpy(checkpoint.paradox_flags, play.paradox_flags, sizeof checkpoint.paradox_flags);
     checkpoint.arrivals_left = play.arrivals_left;
-    checkpoint.episode_time = play.episode_time;
+    // Saved right after the world step, before the loop counts this frame
+    // on the clock: keep the clock as it reads when the frame ends, or every
+    // load would take one frame off the play's time.
+    checkpoint.episode_time = play.episode_time + 1;
     checkpoint.countdown_end = play.countdown_end;
     save_dialog_checkpoint();
     checkpoint.music_position = music_playing() ? music_position() : 0;
