@@ -34,6 +34,7 @@ static const Command COMMANDS[] = {
     {"render", cmd_render, "--episode N | --level FILE [--tape FILE] [--tick T] [--view WxH] --out FILE.png  draw the room"},
     {"explore", cmd_explore,
      "--episode N [--tries K] [--seed S] [--data DIR] [--out DIR]  look for shortcuts with random tapes"},
+    {"ticks", cmd_ticks, "--episode N | --level FILE [--data DIR] [--stack PX]  list the Ticks beyond the robot's reach"},
     {"records", cmd_records, "[FILE]  show a records file (default levels.dat) as JSON, without changing it"},
     {"verify", cmd_verify, "[--data DIR] FILE...  play replay files again from their events and check their claims"},
 };
