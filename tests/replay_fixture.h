@@ -6,29 +6,13 @@
 #include "frame/startup.h"
 #include "front/replay_file.h"
 #include "front/replay_store.h"
+#include "proof_plays.h"
 #include "sim_fixture.h"
 
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
-
-struct ProofPlay {
-    int episode;
-    int episode_time; // frames on the clock when the tape leaves the room
-};
-
-// The proof tapes' rooms and clocks (as tests/test_proof_tapes.cpp pins
-// them).
-inline const std::vector<ProofPlay> &proof_plays() {
-    static const std::vector<ProofPlay> plays = {{1, 959},  {2, 1136}, {3, 1835}, {4, 4068},
-                                                 {5, 1801}, {6, 3001}, {7, 2257}, {8, 1398}};
-    return plays;
-}
-
-inline std::string proof_tape_path(int episode) {
-    return std::string(SKELVANE_SOURCE_DIR) + "/levels/solutions/L" + std::to_string(episode) + ".tape";
-}
 
 // Plays the proof tape of `episode` from the level archive of the build
 // until the exit and the end sequence's paradox count: the play a replay is

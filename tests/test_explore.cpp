@@ -5,6 +5,7 @@
 #include "frame/startup.h"
 #include "play/explore.h"
 #include "play/explore_watch.h"
+#include "proof_plays.h"
 #include "sim_fixture.h"
 
 #include <cstdio>
@@ -110,7 +111,7 @@ TEST_P(ProofMechanisms, TheProofTapeShowsEveryMechanismOfItsRoom) {
     ASSERT_TRUE(room_mechanisms(source("levels/solutions/mechanisms.txt"), episode, &needed, &error)) << error;
     ASSERT_NE(needed, 0u) << "room " << episode << " has no line in mechanisms.txt";
     Tape proof;
-    ASSERT_TRUE(load_tape_file(source("levels/solutions/L" + std::to_string(episode) + ".tape").c_str(), &proof,
+    ASSERT_TRUE(load_tape_file(proof_tape_path(episode).c_str(), &proof,
                                &error))
         << error;
     ExploreOptions opt;
@@ -121,7 +122,7 @@ TEST_P(ProofMechanisms, TheProofTapeShowsEveryMechanismOfItsRoom) {
     EXPECT_EQ(needed & ~out.seen, 0u) << "never seen: " << mechanism_names(needed & ~out.seen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ProofMechanisms, ::testing::Range(1, 11),
+INSTANTIATE_TEST_SUITE_P(Rooms, ProofMechanisms, ::testing::ValuesIn(proof_rooms()),
                          [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });
 
 } // namespace
@@ -162,7 +163,7 @@ TEST_F(ShortcutTapes, NoLongerLeadOutOfTheirRooms) {
         ASSERT_TRUE(room_mechanisms(source("levels/solutions/mechanisms.txt"), episode, &opt.needed, &error))
             << error;
         Tape proof, shortcut;
-        ASSERT_TRUE(load_tape_file(source("levels/solutions/L" + std::to_string(episode) + ".tape").c_str(), &proof,
+        ASSERT_TRUE(load_tape_file(proof_tape_path(episode).c_str(), &proof,
                                    &error))
             << error;
         ASSERT_TRUE(load_tape_file(entry.path().c_str(), &shortcut, &error)) << error;

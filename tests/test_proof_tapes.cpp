@@ -5,36 +5,15 @@
 // fly in pulses, skip the talk, try every door) must not get through the
 // rooms that teach an idea.
 #include "frame/startup.h"
+#include "proof_plays.h"
 #include "sim_fixture.h"
 
 #include <cstdlib>
 
 namespace {
 
-struct ProofTape {
-    int episode;
-    int episode_time; // frames on the clock when the tape leaves the room
-};
-
-const ProofTape PROOF_TAPES[] = {
-    {1, 959},
-    {2, 1136},
-    {3, 1835},
-    {4, 4068},
-    {5, 1801},
-    {6, 3001},
-    {7, 2257},
-    {8, 1398},
-    {9, 884},
-    {10, 1029},
-};
-
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
 const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
-
-void PrintTo(const ProofTape &p, std::ostream *os) {
-    *os << "L" << p.episode << " in " << p.episode_time << " frames";
-}
 
 // The integer after "\"key\":" in a summary line, or -999 without one.
 int summary_value(const std::string &summary, const std::string &key) {
@@ -80,18 +59,18 @@ protected:
     }
 };
 
-class ProofTapes : public ArchiveRun, public ::testing::WithParamInterface<ProofTape> {};
+class ProofTapes : public ArchiveRun, public ::testing::WithParamInterface<ProofPlay> {};
 
 TEST_P(ProofTapes, ReachTheExitWithoutAParadox) {
-    const ProofTape &p = GetParam();
-    std::string summary = play_tape(p.episode, source("levels/solutions/L" + std::to_string(p.episode) + ".tape"));
+    const ProofPlay &p = GetParam();
+    std::string summary = play_tape(p.episode, proof_tape_path(p.episode));
     EXPECT_EQ(summary_result(summary), "exit") << summary;
     EXPECT_EQ(summary_value(summary, "paradox_count"), 0) << summary;
     EXPECT_EQ(summary_value(summary, "episode_time"), p.episode_time) << summary;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ProofTapes, ::testing::ValuesIn(PROOF_TAPES),
-                         [](const ::testing::TestParamInfo<ProofTape> &info) {
+INSTANTIATE_TEST_SUITE_P(Rooms, ProofTapes, ::testing::ValuesIn(proof_plays()),
+                         [](const ::testing::TestParamInfo<ProofPlay> &info) {
                              return "L" + std::to_string(info.param.episode);
                          });
 
