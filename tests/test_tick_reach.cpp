@@ -97,4 +97,45 @@ TEST_F(TickReachTest, NothingInsideASealedCellIsReachable) {
     }
 }
 
+// Every designed room, from the level archive: no Tick in a pocket. A room
+// built around a tower names what the tower adds to a climb.
+struct RoomReach {
+    int episode;
+    int stack;
+};
+
+const RoomReach DESIGNED_ROOMS[] = {
+    {2, REACH_DEFAULT_STACK}, {3, REACH_DEFAULT_STACK},
+    {4, 205}, // a large and a medium crate and one past self
+    {5, REACH_DEFAULT_STACK}, {7, REACH_DEFAULT_STACK}, {8, REACH_DEFAULT_STACK},
+    {9, REACH_DEFAULT_STACK}, {10, REACH_DEFAULT_STACK},
+};
+
+class RoomTicks : public SimTest, public ::testing::WithParamInterface<RoomReach> {
+protected:
+    void SetUp() override {
+        SimTest::SetUp();
+        init_headless_library();
+    }
+};
+
+TEST_P(RoomTicks, EveryTickIsWithinReach) {
+    RunOptions room;
+    room.episode = GetParam().episode;
+    room.data_dir = SKELVANE_BUILD_DIR;
+    TickReach r = measure_tick_reach(room, GetParam().stack);
+    ASSERT_TRUE(r.loaded);
+    EXPECT_GT(r.ticks, 0);
+    std::string spots;
+    for (const TickSpot &t : r.unreachable) {
+        spots += " (" + std::to_string(t.x) + "," + std::to_string(t.y) + ")";
+    }
+    EXPECT_EQ(r.reachable, r.ticks) << "out of reach:" << spots;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomTicks, ::testing::ValuesIn(DESIGNED_ROOMS),
+                         [](const ::testing::TestParamInfo<RoomReach> &info) {
+                             return "L" + std::to_string(info.param.episode);
+                         });
+
 } // namespace
