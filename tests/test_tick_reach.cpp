@@ -111,6 +111,10 @@ const RoomReach DESIGNED_ROOMS[] = {
     {9, REACH_DEFAULT_STACK}, {10, REACH_DEFAULT_STACK},
 };
 
+void PrintTo(const RoomReach &r, std::ostream *os) {
+    *os << "L" << r.episode << " stack " << r.stack;
+}
+
 class RoomTicks : public SimTest, public ::testing::WithParamInterface<RoomReach> {
 protected:
     void SetUp() override {
