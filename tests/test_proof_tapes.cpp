@@ -27,7 +27,7 @@ const ProofTape PROOF_TAPES[] = {
     {8, 1398},
     {9, 884},
     {10, 1029},
-    {15, 841},
+    {15, 939},
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, NaiveTape, ::testing::ValuesIn(IDEA_ROOMS),
 
 // Rooms with a Milp have a second tape, levels/solutions/milp/L<n>.tape,
 // that leaves with it: the rescue is possible, not only the exit.
-const int MILP_ROOMS[] = {9};
+const int MILP_ROOMS[] = {9, 15};
 
 class MilpTape : public ArchiveRun, public ::testing::WithParamInterface<int> {};
 

@@ -2,7 +2,7 @@
 # Plan: the hall button wakes the turret, its shot arms the three-second bomb,
 # the bomb bursts off its plate and the hall door opens. In the gallery Tock 1
 # waits by the trigger button, presses it (the one-second bomb over the gate
-# will burst) and jumps ten seconds back from the pad. Tock 2 walks under the
+# will burst) and jumps fifteen seconds back from the pad. Tock 2 walks under the
 # shelf and through the gate while it is still open; the past Tock 1 pulls
 # the trigger, the bomb bursts, the gate shuts and the exit opens.
 # the talk: walk in and skip Brask's lines; the blast shutter opens
@@ -47,7 +47,7 @@
 40 -
 16 RIGHT
 14 -
-# hop out and into the pad; wind it and let go: ten seconds back
+# hop out and into the pad; wind it and let go: fifteen seconds back
 10 UP+RIGHT
 9 RIGHT
 9 UP
@@ -61,9 +61,9 @@
 112 -
 9 UP
 6 UP+RIGHT
-110 RIGHT
+118 RIGHT
 # the past Tock 1 pulls the trigger; the bomb bursts, the gate shuts, the exit opens
-60 -
+150 -
 1 DOWN
 8 -
 1 UP
