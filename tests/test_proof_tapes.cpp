@@ -28,10 +28,11 @@ const ProofTape PROOF_TAPES[] = {
     {9, 884},
     {10, 1029},
     {15, 939},
+    {16, 1299},
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 15};
+const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16};
 
 void PrintTo(const ProofTape &p, std::ostream *os) {
     *os << "L" << p.episode << " in " << p.episode_time << " frames";
