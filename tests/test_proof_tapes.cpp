@@ -27,10 +27,11 @@ const ProofTape PROOF_TAPES[] = {
     {8, 1398},
     {9, 884},
     {10, 1029},
+    {12, 1484},
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
 
 void PrintTo(const ProofTape &p, std::ostream *os) {
     *os << "L" << p.episode << " in " << p.episode_time << " frames";
@@ -107,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, NaiveTape, ::testing::ValuesIn(IDEA_ROOMS),
 
 // Rooms with a Milp have a second tape, levels/solutions/milp/L<n>.tape,
 // that leaves with it: the rescue is possible, not only the exit.
-const int MILP_ROOMS[] = {9};
+const int MILP_ROOMS[] = {9, 12};
 
 class MilpTape : public ArchiveRun, public ::testing::WithParamInterface<int> {};
 
