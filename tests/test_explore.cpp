@@ -123,6 +123,7 @@ TEST_P(ProofMechanisms, TheProofTapeShowsEveryMechanismOfItsRoom) {
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ProofMechanisms, ::testing::Range(1, 11),
                          [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });
+
 // Room 12 is designed while room 11 is still a stand-in with no line.
 INSTANTIATE_TEST_SUITE_P(RoomsAhead, ProofMechanisms, ::testing::Values(12),
                          [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });

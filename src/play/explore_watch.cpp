@@ -67,8 +67,8 @@ static unsigned beam_mechanisms(const Entity *beam) {
     return 0;
 }
 
-// A canister lowered gently: it rests on a lift that is travelling down
-// (a canister pushed off a ledge falls past the lift and never rests on it).
+// A canister lowered gently: it stands on a lift that is travelling down,
+// the one way it reaches a lower floor whole.
 static unsigned lift_mechanisms(const Entity *lift) {
     if (lift->state != LIFT_MOVING || lift->param1 <= 0) {
         return 0;
