@@ -125,6 +125,34 @@ TEST_P(ProofMechanisms, TheProofTapeShowsEveryMechanismOfItsRoom) {
 INSTANTIATE_TEST_SUITE_P(Rooms, ProofMechanisms, ::testing::ValuesIn(proof_rooms()),
                          [](const ::testing::TestParamInfo<int> &info) { return "L" + std::to_string(info.param); });
 
+// A canister counts as lowered only while the lift under it travels down.
+struct LiftRide {
+    const char *name;
+    int a;        // the lift's a: 0 moving, 1 stopped
+    int b;        // its speed: 2 down, 12 up
+    bool lowered; // the explorer sees a canister lowered on a lift
+};
+
+class CanisterOnLift : public SimTest, public ::testing::WithParamInterface<LiftRide> {};
+
+TEST_P(CanisterOnLift, IsSeenOnlyOnTheWayDown) {
+    const LiftRide &ride = GetParam();
+    // A lift in mid-shaft between two stoppers, a canister standing on it.
+    load(room_lines() + robot_start_line(2100) + "39 2500 1300 0 0\n41 2500 1620 0 0\n" + "38 2500 1500 " +
+         std::to_string(ride.a) + " " + std::to_string(ride.b) + "\n68 2520 1440 0 0\n");
+    steps(5);
+    EXPECT_EQ((mechanisms_in_world() & MECH_CANISTER_ON_LIFT) != 0, ride.lowered);
+}
+
+const LiftRide LIFT_RIDES[] = {
+    {"Down", 0, 2, true},
+    {"Up", 0, 12, false},
+    {"Stopped", 1, 2, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rides, CanisterOnLift, ::testing::ValuesIn(LIFT_RIDES),
+                         [](const ::testing::TestParamInfo<LiftRide> &info) { return std::string(info.param.name); });
+
 } // namespace
 
 namespace {

@@ -13,7 +13,7 @@
 namespace {
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 16};
+const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 15, 16};
 
 // The integer after "\"key\":" in a summary line, or -999 without one.
 int summary_value(const std::string &summary, const std::string &key) {
@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(Rooms, NaiveTape, ::testing::ValuesIn(IDEA_ROOMS),
 
 // Rooms with a Milp have a second tape, levels/solutions/milp/L<n>.tape,
 // that leaves with it: the rescue is possible, not only the exit.
-const int MILP_ROOMS[] = {9, 15};
+const int MILP_ROOMS[] = {9, 12, 15};
 
 class MilpTape : public ArchiveRun, public ::testing::WithParamInterface<int> {};
 

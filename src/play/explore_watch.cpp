@@ -2,6 +2,7 @@
 
 #include "frame/text_file.h"
 #include "sim/button.h"
+#include "sim/lift.h"
 #include "sim/movement.h"
 #include "sim/robot_state.h"
 #include "world/entity.h"
@@ -20,16 +21,16 @@ static const MechanismName MECHANISM_NAMES[] = {
     {MECH_BOX_ON_BUTTON, "box_on_button"},
     {MECH_PAST_SELF_ON_BUTTON, "past_self_on_button"},
     {MECH_PAST_SELF_IN_BEAM, "past_self_in_beam"},
+    {MECH_CANISTER_ON_LIFT, "canister_on_lift"},
 };
 
 static bool is_past_self(const Entity *e) {
     return e->kind == KIND_ROBOT && e != world.present_robot && e->solid;
 }
 
-// Rests on the button's top edge, as the button itself tests its load.
-static bool rests_on_top(const Entity *e, const Entity *button) {
-    return e != button && e->solid && overlaps_x(button, e) && e->y < button->y &&
-           e->y + e->height >= button->y;
+// Rests on the top edge of `below`, as a button tests its load.
+static bool rests_on_top(const Entity *e, const Entity *below) {
+    return e != below && e->solid && overlaps_x(below, e) && e->y < below->y && e->y + e->height >= below->y;
 }
 
 static unsigned button_mechanisms(const Entity *button) {
@@ -66,6 +67,20 @@ static unsigned beam_mechanisms(const Entity *beam) {
     return 0;
 }
 
+// A canister lowered gently: it stands on a lift that is travelling down,
+// the one way it reaches a lower floor whole.
+static unsigned lift_mechanisms(const Entity *lift) {
+    if (lift->state != LIFT_MOVING || lift->param1 <= 0) {
+        return 0;
+    }
+    for (const Entity *e = world.head; e; e = e->next) {
+        if (e->kind == KIND_CANISTER && rests_on_top(e, lift)) {
+            return MECH_CANISTER_ON_LIFT;
+        }
+    }
+    return 0;
+}
+
 static unsigned flight_mechanism() {
     const Entity *r = world.present_robot;
     bool flying = r && (r->state == ROBOT_FLYING_LEFT || r->state == ROBOT_FLYING_RIGHT);
@@ -82,6 +97,8 @@ unsigned mechanisms_in_world() {
             seen |= button_mechanisms(e);
         } else if (e->kind == KIND_SENSOR_BEAM) {
             seen |= beam_mechanisms(e);
+        } else if (e->kind == KIND_LIFT) {
+            seen |= lift_mechanisms(e);
         }
     }
     return seen;

@@ -12,6 +12,7 @@ enum Mechanism : unsigned {
     MECH_BOX_ON_BUTTON = 1u << 2,       // a box holds a floor button all the way down
     MECH_PAST_SELF_ON_BUTTON = 1u << 3, // a past self holds a floor button down
     MECH_PAST_SELF_IN_BEAM = 1u << 4,   // a past self stands in a sending beam
+    MECH_CANISTER_ON_LIFT = 1u << 5,    // a canister rides a lift on its way down
 };
 
 // The mechanisms to be seen in the world as it stands now.
