@@ -27,10 +27,11 @@ const ProofTape PROOF_TAPES[] = {
     {8, 1398},
     {9, 884},
     {10, 1029},
+    {11, 2786},
 };
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10};
+const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
 
 void PrintTo(const ProofTape &p, std::ostream *os) {
     *os << "L" << p.episode << " in " << p.episode_time << " frames";
