@@ -19,7 +19,7 @@ inline void PrintTo(const ProofPlay &p, std::ostream *os) {
 inline const std::vector<ProofPlay> &proof_plays() {
     static const std::vector<ProofPlay> plays = {
         {1, 959},   {2, 1136},  {3, 1835},  {4, 4068},  {5, 1801},  {6, 3001},  {7, 2257},  {8, 1398},
-        {9, 884},   {10, 1029}, {12, 1484}, {13, 1595}, {14, 1783}, {15, 939},  {16, 1299},
+        {9, 884},   {10, 1029}, {11, 2786}, {12, 1484}, {13, 1595}, {14, 1783}, {15, 939},  {16, 1299},
     };
     return plays;
 }

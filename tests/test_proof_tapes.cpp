@@ -13,7 +13,7 @@
 namespace {
 
 // Rooms whose exit needs the idea they teach (room 1 only teaches flying).
-const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 12, 13, 14, 15, 16};
+const int IDEA_ROOMS[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 
 // The integer after "\"key\":" in a summary line, or -999 without one.
 int summary_value(const std::string &summary, const std::string &key) {

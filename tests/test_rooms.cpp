@@ -17,7 +17,7 @@
 namespace {
 
 // Rooms 1.. this one are designed; the rest are still stand-ins.
-constexpr int DESIGNED_ROOMS = 10;
+constexpr int DESIGNED_ROOMS = 16;
 
 std::string read_source(const std::string &relative) {
     std::ifstream in(std::string(SKELVANE_SOURCE_DIR) + "/" + relative);
