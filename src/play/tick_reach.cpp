@@ -53,9 +53,12 @@ struct LiftColumn {
     int height;       // the platform's own
 };
 
-// Things that move or open: the search treats them as out of the way.
+// Things that move or open, and the booth a robot wakes up in with its
+// shutter: the search treats them as out of the way.
 static bool movable_kind(int kind) {
     switch (kind) {
+    case KIND_BOOTH:
+    case KIND_SENSOR_BEAM:
     case KIND_BOX:
     case KIND_LIFT:
     case KIND_ROBOT:
@@ -147,9 +150,11 @@ struct ReachSearch {
     int px(int col) const { return map.left + col * GRID; }
     int py(int row) const { return map.top + row * GRID; }
 
+    // The box's top is let off by what the grid may miss, so a gap exactly
+    // as tall as the robot (the booth's, under its walls) stays open.
     bool clear(int col, int row) const {
         int x = px(col), y = py(row);
-        return map.count(x, y, x + ROBOT_WIDTH, y + ROBOT_HEIGHT) == 0;
+        return map.count(x, y + GRID - 1, x + ROBOT_WIDTH, y + ROBOT_HEIGHT) == 0;
     }
 
     // Standing: a floor lies within the next step down (floors need not
