@@ -20,6 +20,9 @@ constexpr int AIR_SIDE_COST = 43;
 // Long enough for any opening (talk, fly-in, booth) to hand over the robot.
 constexpr long OPENING_TICKS = 3000;
 constexpr int TICK_SIZE = 10;
+// A dispenser's crate, and the largest box a belt may carry.
+constexpr int CRATE_SIZE = 40;
+constexpr int LARGEST_BOX = 80;
 
 // Solid pixels of the room as a summed-area table, so that "is this box
 // clear" costs four reads.
@@ -50,9 +53,12 @@ struct LiftColumn {
     int height;       // the platform's own
 };
 
-// Things that move or open: the search treats them as out of the way.
+// Things that move or open, and the booth a robot wakes up in with its
+// shutter: the search treats them as out of the way.
 static bool movable_kind(int kind) {
     switch (kind) {
+    case KIND_BOOTH:
+    case KIND_SENSOR_BEAM:
     case KIND_BOX:
     case KIND_LIFT:
     case KIND_ROBOT:
@@ -144,9 +150,11 @@ struct ReachSearch {
     int px(int col) const { return map.left + col * GRID; }
     int py(int row) const { return map.top + row * GRID; }
 
+    // The box's top is let off by what the grid may miss, so a gap exactly
+    // as tall as the robot (the booth's, under its walls) stays open.
     bool clear(int col, int row) const {
         int x = px(col), y = py(row);
-        return map.count(x, y, x + ROBOT_WIDTH, y + ROBOT_HEIGHT) == 0;
+        return map.count(x, y + GRID - 1, x + ROBOT_WIDTH, y + ROBOT_HEIGHT) == 0;
     }
 
     // Standing: a floor lies within the next step down (floors need not
@@ -241,15 +249,31 @@ static bool can_stand_on(const ReachSearch &s, const Entity *e) {
     return false;
 }
 
+// The first solid pixel row under [x0, x1) from y down, or the room's
+// bottom.
+static int floor_below(const SolidMap &map, int x0, int x1, int y) {
+    int bottom = map.top + map.height;
+    while (y < bottom && map.count(x0, y, x1, y + 1) == 0) {
+        y++;
+    }
+    return y;
+}
+
 // Where things other than the robot pick Ticks up: a lift along its whole
-// column, a door's slab as it drops, a button's pit once pressed.
+// column, a door's slab as it drops, a button's pit once pressed, crates
+// falling from a dispenser and riding a belt (as tall as the largest box).
 static std::vector<Rect> collector_areas(const ReachSearch &s) {
     std::vector<Rect> areas;
     for (const LiftColumn &c : s.lifts) {
         areas.push_back({c.x0, c.top, c.x1, c.bottom + c.height});
     }
     for (const Entity *e = world.head; e; e = e->next) {
-        if (e->kind == KIND_DOOR) {
+        if (e->kind == KIND_DISPENSER) {
+            int x1 = e->x + CRATE_SIZE;
+            areas.push_back({e->x, e->y, x1, floor_below(s.map, e->x, x1, e->y + e->height)});
+        } else if (e->kind == KIND_CONVEYOR) {
+            areas.push_back({e->x, e->y - LARGEST_BOX, e->x + e->width, e->y});
+        } else if (e->kind == KIND_DOOR) {
             areas.push_back({e->x, e->y, e->x + e->width, e->y + std::max(e->height, DOOR_HEIGHT)});
         } else if (e->kind == KIND_FLOOR_BUTTON && can_stand_on(s, e)) {
             areas.push_back({e->x, e->y, e->x + e->width, e->y + e->height + BUTTON_TRAVEL});

@@ -4,9 +4,11 @@
 // grid with a climb budget that landing refills: walking is free, rising
 // and drifting sideways in the air spend it, falling costs nothing. Doors
 // count as open and movable things (boxes, canisters, jars, past selves) as
-// absent; a lift carries the robot anywhere along its stoppers. The model
-// is a generous one: a Tick it calls unreachable is out of reach indeed,
-// one it calls reachable may still need a clever route.
+// absent; a lift carries the robot anywhere along its stoppers, and lifts,
+// doors, pressed buttons and crates from a dispenser or on a belt collect
+// Ticks in their own paths. The model is a generous one: a Tick it calls
+// unreachable is out of reach indeed, one it calls reachable may still
+// need a clever route.
 #pragma once
 
 #include "play/run.h"
