@@ -147,14 +147,17 @@ void simulate(ReplayVerdict *v) {
     while (any_robot() && play.frame_counter <= bound && hyper_steps < HYPER_RUN_THROUGH_LIMIT) {
         int frame = play.frame_counter;
         int hyper = world.hyper_robot ? world.hyper_robot->param4 : 0;
-        bool winner_here = winner && find_instance(winner->instance);
+        const Entity *winner_robot = winner ? find_instance(winner->instance) : nullptr;
+        bool winner_here = winner_robot != nullptr;
+        // A lift that opens the roof carries the winner out over the room.
+        bool winner_over_room = winner_robot && winner_robot->y < play.room_top;
         update_world(0, 0, -1, false);
         v->steps++;
         if (play.frame_counter == frame) {
             hyper_steps++;
             hyper_ticks += on_clock(spans, hyper, frame) ? 1 : 0;
         }
-        if (winner_here && !find_instance(winner->instance) && exit_just_used() &&
+        if (winner_here && !find_instance(winner->instance) && (exit_just_used() || winner_over_room) &&
             play.frame_counter == winner->exit_frame) {
             v->exit_reached = true;
         }
