@@ -5,6 +5,7 @@
 #include "sim/robot.h"
 #include "world/entity.h"
 #include "world/play_state.h"
+#include "world/ticks.h"
 
 #include <algorithm>
 #include <queue>
@@ -19,7 +20,6 @@ constexpr int CLIMB_COST = 100;
 constexpr int AIR_SIDE_COST = 43;
 // Long enough for any opening (talk, fly-in, booth) to hand over the robot.
 constexpr long OPENING_TICKS = 3000;
-constexpr int TICK_SIZE = 10;
 // A dispenser's crate, and the largest box a belt may carry.
 constexpr int CRATE_SIZE = 40;
 constexpr int LARGEST_BOX = 80;

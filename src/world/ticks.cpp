@@ -42,7 +42,7 @@ static bool square_overlaps(const Entity *e, int x, int y, int size) {
 
 bool tick_spot_free(int x, int y) {
     for (const Entity *e = world.head; e; e = e->next) {
-        if (!kind_lets_ticks_through(e->kind) && square_overlaps(e, x, y, 10)) {
+        if (!kind_lets_ticks_through(e->kind) && square_overlaps(e, x, y, TICK_SIZE)) {
             return false;
         }
     }
@@ -90,7 +90,7 @@ void collect_ticks(Entity *e) {
         return;
     }
     for (Tick &t : play.ticks) {
-        if (t.collected || !square_overlaps(e, t.x, t.y, 10)) {
+        if (t.collected || !square_overlaps(e, t.x, t.y, TICK_SIZE)) {
             continue;
         }
         play.ticks_collected++;

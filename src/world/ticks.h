@@ -4,6 +4,9 @@
 
 struct Entity;
 
+// A Tick is a square this many pixels wide.
+constexpr int TICK_SIZE = 10;
+
 // Scatters the Ticks over the room on the 80-px grid, seeded with 100.
 // Stops at 1000 Ticks.
 void place_ticks();
