@@ -29,7 +29,6 @@ constexpr int LARGEST_BOX = 80;
 struct SolidMap {
     int left = 0, top = 0, width = 0, height = 0;
     std::vector<int> sum; // (width + 1) * (height + 1)
-    std::vector<unsigned char> solid;
 
     int at(int x, int y) const { return sum[(size_t)y * (width + 1) + x]; }
 
@@ -88,7 +87,7 @@ static SolidMap build_solid_map() {
     m.top = play.room_top;
     m.width = std::max(0, play.room_right - play.room_left);
     m.height = std::max(0, play.room_bottom - play.room_top);
-    m.solid.assign((size_t)m.width * m.height, 0);
+    std::vector<unsigned char> solid((size_t)m.width * m.height, 0);
     for (const Entity *e = world.head; e; e = e->next) {
         if (!blocks_robot(e)) {
             continue;
@@ -96,14 +95,14 @@ static SolidMap build_solid_map() {
         int x0 = std::clamp(e->x - m.left, 0, m.width), x1 = std::clamp(e->x + e->width - m.left, 0, m.width);
         int y0 = std::clamp(e->y - m.top, 0, m.height), y1 = std::clamp(e->y + e->height - m.top, 0, m.height);
         for (int y = y0; y < y1; y++) {
-            std::fill(m.solid.begin() + (size_t)y * m.width + x0, m.solid.begin() + (size_t)y * m.width + x1, 1);
+            std::fill(solid.begin() + (size_t)y * m.width + x0, solid.begin() + (size_t)y * m.width + x1, 1);
         }
     }
     m.sum.assign((size_t)(m.width + 1) * (m.height + 1), 0);
     for (int y = 0; y < m.height; y++) {
         int row = 0;
         for (int x = 0; x < m.width; x++) {
-            row += m.solid[(size_t)y * m.width + x];
+            row += solid[(size_t)y * m.width + x];
             m.sum[(size_t)(y + 1) * (m.width + 1) + x + 1] = m.sum[(size_t)y * (m.width + 1) + x + 1] + row;
         }
     }
